@@ -15,7 +15,7 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 struct Store {
-  std::mutex mutex;
+  std::recursive_mutex mutex;  // a log hook may read the store while it writes
   std::map<std::string, Value, std::less<>> values;
   std::filesystem::path file;  // empty: memory only
   bool dirty = false;
@@ -141,30 +141,33 @@ std::filesystem::path SettingsStore::FilePath() {
 }
 
 void SettingsStore::Open(const std::filesystem::path& dataFolder) {
-  auto& s = S();
-  std::lock_guard lock(s.mutex);
-  s.values.clear();
-  s.dirty = false;
-  s.file = dataFolder.empty() ? std::filesystem::path() : dataFolder / "settings.json";
-  if (s.file.empty()) return;
-  std::error_code ec;
-  if (!std::filesystem::exists(s.file, ec)) return;
-  auto text = AtomicFile::Read(s.file);
-  std::map<std::string, Value, std::less<>> loaded;
-  bool ok = false;
-  if (text) {
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    ok = !j.is_discarded() && FromJson(j, loaded);
+  std::string error;  // logged after the lock is released
+  {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.values.clear();
+    s.dirty = false;
+    s.file = dataFolder.empty() ? std::filesystem::path() : dataFolder / "settings.json";
+    std::error_code ec;
+    if (s.file.empty() || !std::filesystem::exists(s.file, ec)) return;
+    auto text = AtomicFile::Read(s.file);
+    std::map<std::string, Value, std::less<>> loaded;
+    bool ok = false;
+    if (text) {
+      auto j = nlohmann::json::parse(*text, nullptr, false);
+      ok = !j.is_discarded() && FromJson(j, loaded);
+    }
+    if (ok) {
+      s.values = std::move(loaded);
+      return;
+    }
+    auto aside = s.file;
+    aside += ".corrupt";
+    std::filesystem::rename(s.file, aside, ec);
+    error = "Settings store file " + s.file.string() + " could not be read; moved aside as " +
+            aside.filename().string() + ", starting from defaults";
   }
-  if (ok) {
-    s.values = std::move(loaded);
-    return;
-  }
-  auto aside = s.file;
-  aside += ".corrupt";
-  std::filesystem::rename(s.file, aside, ec);
-  Debug::LogError("Settings store file " + s.file.string() + " could not be read; moved aside as " +
-                  aside.filename().string() + ", starting from defaults");
+  Debug::LogError(error);
 }
 
 void SettingsStore::Close() {

@@ -41,12 +41,11 @@ void EngineFixture::SetUp() {
   std::filesystem::create_directories(_dataFolder);
   engine::Debug::SetStderrEnabled(false);
   options.dataFolder = _dataFolder;
-  _engine = &engine::Engine::Create(options);
+  engine::Engine::Create(options);
 }
 
 void EngineFixture::TearDown() {
   engine::Engine::Shutdown();
-  _engine = nullptr;
   if (!_errorsExpected) ExpectNoErrors();
   std::error_code ec;
   std::filesystem::remove_all(_dataFolder, ec);
@@ -54,7 +53,7 @@ void EngineFixture::TearDown() {
 
 void EngineFixture::Restart() {
   engine::Engine::Shutdown();
-  _engine = &engine::Engine::Create(options);
+  engine::Engine::Create(options);
 }
 
 void EngineFixture::ExpectNoErrors() const {

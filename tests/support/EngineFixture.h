@@ -34,9 +34,10 @@ class EngineFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  engine::Engine& Engine() { return *_engine; }
-  void Frames(int n) { _engine->Frames(n); }
-  void Advance(double seconds) { _engine->AdvanceSeconds(seconds); }
+  // The running engine (a test may shut it down and create another).
+  engine::Engine& Engine() { return engine::Engine::Instance(); }
+  void Frames(int n) { Engine().Frames(n); }
+  void Advance(double seconds) { Engine().AdvanceSeconds(seconds); }
   // Ends this engine and starts a new one on the same data folder.
   void Restart();
   // A fresh folder for this test, removed at the end.
@@ -53,7 +54,6 @@ class EngineFixture : public ::testing::Test {
   engine::EngineOptions options;
 
  private:
-  engine::Engine* _engine = nullptr;
   std::filesystem::path _dataFolder;
   bool _errorsExpected = false;
 };
