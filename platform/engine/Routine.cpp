@@ -170,6 +170,11 @@ void RoutineScheduler::AfterResume(const std::shared_ptr<detail::RoutineState>& 
   if (state->handle && state->handle.done()) {
     state->finished = true;
     Release(*state);
+    // Awaiters go on in the same pass, as if the child's end were their own step.
+    auto snapshot = _routines;
+    for (auto& s : snapshot)
+      if (s->handle && !s->stopped && !s->running && s->wait == detail::WaitKind::Routine && s->awaited == state)
+        Resume(s);
   }
 }
 
