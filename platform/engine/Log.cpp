@@ -109,21 +109,18 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
   --t_inHook;
 }
 
-LogHookId Debug::AddThreadedHook(LogHook hook) {
+namespace {
+LogHookId AddHook(std::vector<HookEntry> LogState::*list, LogHook hook) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   LogHookId id = s.nextId++;
-  s.threaded.push_back({id, std::move(hook)});
+  (s.*list).push_back({id, std::move(hook)});
   return id;
 }
+}  // namespace
 
-LogHookId Debug::AddMainThreadHook(LogHook hook) {
-  auto& s = State();
-  std::lock_guard lock(s.mutex);
-  LogHookId id = s.nextId++;
-  s.mainThread.push_back({id, std::move(hook)});
-  return id;
-}
+LogHookId Debug::AddThreadedHook(LogHook hook) { return AddHook(&LogState::threaded, std::move(hook)); }
+LogHookId Debug::AddMainThreadHook(LogHook hook) { return AddHook(&LogState::mainThread, std::move(hook)); }
 
 void Debug::RemoveHook(LogHookId id) {
   auto& s = State();
