@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/framework/utilities/TextSplit.h"
 #include "platform/engine/Log.h"
 
 namespace MiniGameSystem::Config {
@@ -216,14 +217,7 @@ std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {
   const auto first = text.find_first_not_of('"');
   text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of('"') - first + 1);
   std::vector<std::string> items;
-  std::size_t from = 0;
-  for (;;) {
-    const auto at = text.find(STRINGSEPERATOR, from);
-    if (at == std::string_view::npos) break;
-    items.emplace_back(text.substr(from, at - from));
-    from = at + STRINGSEPERATOR.size();
-  }
-  items.emplace_back(text.substr(from));
+  for (auto piece : Utilities::SplitKeepingEmpty(text, STRINGSEPERATOR)) items.emplace_back(piece);
   return items;
 }
 

@@ -5,25 +5,13 @@
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/sdk/SdkHooks.h"
+#include "game/framework/utilities/TextSplit.h"
 #include "platform/engine/Bootstrap.h"
 #include "platform/engine/Guard.h"
 #include "platform/engine/Log.h"
 
 namespace MiniGameSystem::Config {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t from = 0;
-  for (;;) {
-    const auto at = text.find(separator, from);
-    if (at == std::string_view::npos) break;
-    parts.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
 
 // A remote list key: taken only when its text is not empty.
 template <class Setter>
@@ -56,11 +44,11 @@ void RCClientSetup::OnInit() {
 
 void RCClientSetup::ApplyMiniGameConfigs(std::string_view text) {
   for (const auto& item : GameConfig::CSVToStringArray(text)) {
-    const auto parts = Split(item, '|');
+    const auto parts = Utilities::SplitKeepingEmpty(item, "|");
     bool failed = parts.size() < 2;
     if (!failed) {
-      for (const auto& pair : Split(parts[1], ':')) {
-        const auto keyValue = Split(pair, '_');
+      for (const auto& pair : Utilities::SplitKeepingEmpty(parts[1], ":")) {
+        const auto keyValue = Utilities::SplitKeepingEmpty(pair, "_");
         const auto type = GameData::ParseMiniGameTypes(parts[0]);
         if (keyValue.size() < 2 || !type) {
           failed = true;
