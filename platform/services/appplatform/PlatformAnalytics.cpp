@@ -1,5 +1,7 @@
 #include "platform/services/appplatform/PlatformAnalytics.h"
 
+#include <charconv>
+
 #include "platform/services/common/EventsFile.h"
 
 namespace platform::services {
@@ -11,7 +13,11 @@ nlohmann::ordered_json Json(const AnalyticsValue& v) {
 
 std::string Text(const AnalyticsValue& v) {
   if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  return Json(v).dump();
+  char buffer[32];
+  auto end = std::holds_alternative<std::int64_t>(v)
+                 ? std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int64_t>(v)).ptr
+                 : std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(v)).ptr;
+  return std::string(buffer, end);
 }
 
 }  // namespace
@@ -38,6 +44,7 @@ void PlatformAnalytics::SetUserProperty(const std::string& name, const std::stri
   _calls.Record("SetUserProperty", {name, value});
   _properties[name] = value;
   _propertyChanges.push_back({name, value, _collection});
+  if (!EventsFile::IsOpen()) return;
   nlohmann::ordered_json fields;
   fields["value"] = value;
   fields["collected"] = _collection;
@@ -49,6 +56,7 @@ void PlatformAnalytics::LogEvent(const std::string& name, const std::vector<Anal
   for (const auto& p : parameters) args.push_back(p.name + "=" + Text(p.value));
   _calls.Record("LogEvent", std::move(args));
   _events.push_back({name, parameters, _collection});
+  if (!EventsFile::IsOpen()) return;
   nlohmann::ordered_json fields;
   fields["parameters"] = nlohmann::ordered_json::array();
   for (const auto& p : parameters)

@@ -81,13 +81,15 @@ void AttributionSdk::TrackEvent(const AttributionEvent& event) {
   _calls.Record("TrackEvent", std::move(args));
   _events.push_back(event);
 
-  nlohmann::ordered_json fields;
-  fields["parameters"] = Pairs(event.callbackParameters);
-  if (!event.partnerParameters.empty()) fields["partnerParameters"] = Pairs(event.partnerParameters);
-  Revenue(fields, event.revenue);
-  if (!event.transactionId.empty()) fields["transactionId"] = event.transactionId;
-  if (!event.callbackId.empty()) fields["callbackId"] = event.callbackId;
-  EventsFile::Append("attribution", "event", event.eventToken, fields);
+  if (EventsFile::IsOpen()) {
+    nlohmann::ordered_json fields;
+    fields["parameters"] = Pairs(event.callbackParameters);
+    if (!event.partnerParameters.empty()) fields["partnerParameters"] = Pairs(event.partnerParameters);
+    Revenue(fields, event.revenue);
+    if (!event.transactionId.empty()) fields["transactionId"] = event.transactionId;
+    if (!event.callbackId.empty()) fields["callbackId"] = event.callbackId;
+    EventsFile::Append("attribution", "event", event.eventToken, fields);
+  }
 
   if (_failuresLeft > 0) {
     --_failuresLeft;

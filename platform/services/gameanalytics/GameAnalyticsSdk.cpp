@@ -112,6 +112,7 @@ void GameAnalyticsSdk::NewDesignEvent(const std::string& eventName, const GameAn
   for (const auto& [k, v] : fields) args.push_back(k + "=" + Text(v));
   _calls.Record("NewDesignEvent", std::move(args));
   _designEvents.push_back({eventName, fields, mergeFields, _submission});
+  if (!EventsFile::IsOpen()) return;
   nlohmann::ordered_json out;
   out["parameters"] = nlohmann::ordered_json::array();
   for (const auto& [k, v] : fields) out["parameters"].push_back(EventsFile::Parameter(k, GameAnalyticsValueType(v), Json(v)));
