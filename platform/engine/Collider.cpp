@@ -63,23 +63,27 @@ void Collider::OnDisable() {
 }
 
 const shapes::Shape& Collider::WorldShape() const {
+  std::uint64_t changes = Transform::changeCount();
+  if (_shapeValid && changes == _seenChanges && !SourceChanged()) return _shape;
   std::uint64_t sum, chain;
   ChainStamp(transform(), sum, chain);
-  ShapeKey key = Key();
-  if (!_shapeValid || sum != _stamp || chain != _chain || !(key == _key)) {
+  if (!_shapeValid || sum != _stamp || chain != _chain || SourceChanged()) {
     _shape = Compute(transform()->localToWorldMatrix());
     _stamp = sum;
     _chain = chain;
-    _key = key;
     _shapeValid = true;
   }
+  _seenChanges = changes;
   return _shape;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+  auto* world = PhysicsWorld::IfExists();
+  std::uint64_t epoch = world ? world->bodyEpoch() : 0;
+  std::uint64_t changes = Transform::changeCount();
+  if (changes == _bodySeenChanges && epoch == _bodyEpoch) return _body;
   std::uint64_t sum, chain;
   ChainStamp(transform(), sum, chain);
-  std::uint64_t epoch = PhysicsWorld::IfExists() ? PhysicsWorld::IfExists()->bodyEpoch() : 0;
   if (chain != _bodyChain || epoch != _bodyEpoch) {
     _body = nullptr;
     for (const GameObject* o = gameObject(); o && !_body; o = o->parentObject())
@@ -91,6 +95,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     _bodyChain = chain;
     _bodyEpoch = epoch;
   }
+  _bodySeenChanges = changes;
   return _body;
 }
 
@@ -110,30 +115,20 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
   return out;
 }
 
-Collider::ShapeKey BoxCollider::Key() const {
-  return {{center.x, center.y, center.z, size.x, size.y, size.z, 0, 0}};
-}
-
-shapes::Shape BoxCollider::Compute(const Matrix4x4& m) const { return BoxShape(m, center, size); }
-
-Collider::ShapeKey SphereCollider::Key() const { return {{center.x, center.y, center.z, radius, 0, 0, 0, 0}}; }
+shapes::Shape BoxCollider::Compute(const Matrix4x4& m) const { return BoxShape(m, _center, _size); }
 
 shapes::Shape SphereCollider::Compute(const Matrix4x4& m) const {
   Axes a = AxesOf(m);
   float s = std::max({a.scale.x, a.scale.y, a.scale.z});
-  return shapes::Shape::MakeSphere(PointOf(m, center), radius * s);
-}
-
-Collider::ShapeKey CapsuleCollider::Key() const {
-  return {{center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0}};
+  return shapes::Shape::MakeSphere(PointOf(m, _center), _radius * s);
 }
 
 shapes::Shape CapsuleCollider::Compute(const Matrix4x4& m) const {
   Axes a = AxesOf(m);
-  int d = std::clamp(direction, 0, 2);
-  float r = std::fabs(radius) * std::max(a.scale[(d + 1) % 3], a.scale[(d + 2) % 3]);
-  float half = std::max(std::fabs(height) * 0.5f * a.scale[d] - r, 0.0f);
-  Vector3 c = PointOf(m, center);
+  int d = std::clamp(_direction, 0, 2);
+  float r = std::fabs(_radius) * std::max(a.scale[(d + 1) % 3], a.scale[(d + 2) % 3]);
+  float half = std::max(std::fabs(_height) * 0.5f * a.scale[d] - r, 0.0f);
+  Vector3 c = PointOf(m, _center);
   Vector3 axis = a.unit[d];
   return shapes::Shape::MakeCapsule(c - axis * half, c + axis * half, r);
 }
@@ -144,16 +139,15 @@ const Mesh* MeshCollider::CurrentMesh() const {
   return nullptr;
 }
 
-Collider::ShapeKey MeshCollider::Key() const {
-  ShapeKey k;
+bool MeshCollider::SourceChanged() const {
   const Mesh* mesh = CurrentMesh();
-  k.mesh = mesh;
-  k.meshVersion = mesh ? mesh->version() : 0;
-  return k;
+  return mesh != _usedMesh || (mesh && mesh->version() != _usedVersion);
 }
 
 shapes::Shape MeshCollider::Compute(const Matrix4x4& m) const {
   const Mesh* mesh = CurrentMesh();
+  _usedMesh = mesh;
+  _usedVersion = mesh ? mesh->version() : 0;
   if (!mesh) return BoxShape(m, Vector3(0.0f), Vector3(0.0f));
   return BoxShape(m, mesh->bounds().center, mesh->bounds().size());
 }

@@ -41,60 +41,106 @@ class Collider : public Behaviour {
 
  protected:
   Collider();
-
-  // What the world shape depends on besides the transforms.
-  struct ShapeKey {
-    float values[8] = {};
-    const void* mesh = nullptr;
-    std::uint64_t meshVersion = 0;
-    bool operator==(const ShapeKey&) const = default;
-  };
-  virtual ShapeKey Key() const = 0;
+  // Called by the setters of shape fields.
+  void Invalidate() {
+    _shapeValid = false;
+    ++_invalidations;
+  }
+  // True when something the shape derives from, besides the transforms and the fields
+  // behind Invalidate, changed since the last Compute.
+  virtual bool SourceChanged() const { return false; }
   virtual shapes::Shape Compute(const Matrix4x4& localToWorld) const = 0;
 
  private:
   friend class PhysicsWorld;
   mutable shapes::Shape _shape;
-  mutable ShapeKey _key;
-  mutable std::uint64_t _stamp = ~0ull;
-  mutable std::uint64_t _chain = 0;
   mutable bool _shapeValid = false;
+  mutable std::uint64_t _seenChanges = ~0ull;  // Transform::changeCount() when last checked
+  mutable std::uint64_t _stamp = 0;
+  mutable std::uint64_t _chain = 0;
   mutable Rigidbody* _body = nullptr;
+  mutable std::uint64_t _bodySeenChanges = ~0ull;
   mutable std::uint64_t _bodyChain = 0;
   mutable std::uint64_t _bodyEpoch = ~0ull;
   int _worldIndex = -1;  // slot in the world's collider list while registered
+  inline static std::uint64_t _invalidations = 0;  // of any collider
 };
 
 class BoxCollider : public Collider {
  public:
-  Vector3 center{0.0f};
-  Vector3 size{1.0f};
+  const Vector3& center() const { return _center; }
+  void SetCenter(const Vector3& c) {
+    _center = c;
+    Invalidate();
+  }
+  const Vector3& size() const { return _size; }
+  void SetSize(const Vector3& s) {
+    _size = s;
+    Invalidate();
+  }
 
  protected:
-  ShapeKey Key() const override;
   shapes::Shape Compute(const Matrix4x4& localToWorld) const override;
+
+ private:
+  Vector3 _center{0.0f};
+  Vector3 _size{1.0f};
 };
 
 class SphereCollider : public Collider {
  public:
-  Vector3 center{0.0f};
-  float radius = 0.5f;
+  const Vector3& center() const { return _center; }
+  void SetCenter(const Vector3& c) {
+    _center = c;
+    Invalidate();
+  }
+  float radius() const { return _radius; }
+  void SetRadius(float r) {
+    _radius = r;
+    Invalidate();
+  }
 
  protected:
-  ShapeKey Key() const override;
   shapes::Shape Compute(const Matrix4x4& localToWorld) const override;
+
+ private:
+  Vector3 _center{0.0f};
+  float _radius = 0.5f;
 };
 
 class CapsuleCollider : public Collider {
  public:
-  Vector3 center{0.0f};
-  float radius = 0.5f;
-  float height = 2.0f;  // end to end, the two half spheres included
-  int direction = 1;    // the axis along the height: 0 x, 1 y, 2 z
+  const Vector3& center() const { return _center; }
+  void SetCenter(const Vector3& c) {
+    _center = c;
+    Invalidate();
+  }
+  float radius() const { return _radius; }
+  void SetRadius(float r) {
+    _radius = r;
+    Invalidate();
+  }
+  // End to end, the two half spheres included.
+  float height() const { return _height; }
+  void SetHeight(float h) {
+    _height = h;
+    Invalidate();
+  }
+  // The axis along the height: 0 x, 1 y, 2 z.
+  int direction() const { return _direction; }
+  void SetDirection(int axis) {
+    _direction = axis;
+    Invalidate();
+  }
 
  protected:
-  ShapeKey Key() const override;
   shapes::Shape Compute(const Matrix4x4& localToWorld) const override;
+
+ private:
+  Vector3 _center{0.0f};
+  float _radius = 0.5f;
+  float _height = 2.0f;
+  int _direction = 1;
 };
 
 // The bounding box of its mesh (sharedMesh, else the object's MeshFilter mesh), oriented
@@ -105,11 +151,13 @@ class MeshCollider : public Collider {
   bool convex = false;
 
  protected:
-  ShapeKey Key() const override;
+  bool SourceChanged() const override;
   shapes::Shape Compute(const Matrix4x4& localToWorld) const override;
 
  private:
   const Mesh* CurrentMesh() const;
+  mutable const Mesh* _usedMesh = nullptr;
+  mutable std::uint64_t _usedVersion = 0;
 };
 
 // A contact between a dynamic body and another collider, as seen by one side.

@@ -10,6 +10,28 @@
 #include "platform/engine/Time.h"
 
 namespace engine {
+namespace {
+
+// A ray prepared for fast tests against bounds; a zero direction part becomes a huge finite
+// inverse so that no test meets 0 x infinity.
+struct RayProbe {
+  Vector3 origin;
+  Vector3 inverse;
+  explicit RayProbe(const Ray& ray) : origin(ray.origin) {
+    for (int i = 0; i < 3; ++i) inverse[i] = std::fabs(ray.direction[i]) > 1e-20f ? 1.0f / ray.direction[i] : 1e30f;
+  }
+  // Conservative: may pass bounds the ray only grazes, never rejects bounds it enters.
+  [[gnu::always_inline]] bool Reaches(const Vector3& min, const Vector3& max, float reach) const {
+    Vector3 t1 = (min - origin) * inverse;
+    Vector3 t2 = (max - origin) * inverse;
+    Vector3 lo = glm::min(t1, t2), hi = glm::max(t1, t2);
+    float tmin = std::max(std::max(lo.x, lo.y), std::max(lo.z, 0.0f));
+    float tmax = std::min(std::min(hi.x, hi.y), std::min(hi.z, reach));
+    return tmin <= tmax;
+  }
+};
+
+}  // namespace
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Instance().System<PhysicsWorld>(); }
 
@@ -21,6 +43,7 @@ void PhysicsWorld::Add(Collider* c) {
   if (c->_worldIndex >= 0) return;
   c->_worldIndex = static_cast<int>(_colliders.size());
   _colliders.push_back(c);
+  ++_listVersion;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -31,6 +54,7 @@ void PhysicsWorld::Remove(Collider* c) {
   _colliders[u]->_worldIndex = idx;
   _colliders.pop_back();
   c->_worldIndex = -1;
+  ++_listVersion;
   DropPairsOf(c);
 }
 
@@ -186,19 +210,28 @@ void PhysicsWorld::RestOnGround() {
 }
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
+  // Sweep and prune along the axis on which the colliders spread most.
   _entries.clear();
+  Vector3 sum(0.0f), sumSq(0.0f);
   for (Collider* c : _colliders) {
     const Bounds& b = c->WorldShape().bounds;
-    _entries.push_back({b.center.x - b.extents.x, b.center.x + b.extents.x, c});
+    _entries.push_back({b.center - b.extents, b.center + b.extents, c});
+    sum += b.center;
+    sumSq += b.center * b.center;
   }
-  std::sort(_entries.begin(), _entries.end(), [](const Entry& x, const Entry& y) { return x.minX < y.minX; });
+  Vector3 spread = sumSq - sum * sum / std::max(1.0f, static_cast<float>(_entries.size()));
+  int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+  int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  std::sort(_entries.begin(), _entries.end(), [axis](const Entry& x, const Entry& y) { return x.min[axis] < y.min[axis]; });
   for (std::size_t i = 0; i < _entries.size(); ++i) {
-    Collider* A = _entries[i].collider;
+    const Entry& ei = _entries[i];
+    Collider* A = ei.collider;
     const shapes::Shape& sa = A->_shape;
-    for (std::size_t j = i + 1; j < _entries.size() && _entries[j].minX <= _entries[i].maxX; ++j) {
-      Collider* B = _entries[j].collider;
+    for (std::size_t j = i + 1; j < _entries.size() && _entries[j].min[axis] <= ei.max[axis]; ++j) {
+      const Entry& ej = _entries[j];
+      if (ej.min[u] > ei.max[u] || ej.max[u] < ei.min[u] || ej.min[v] > ei.max[v] || ej.max[v] < ei.min[v]) continue;
+      Collider* B = ej.collider;
       const shapes::Shape& sb = B->_shape;
-      if (!sa.bounds.Intersects(sb.bounds)) continue;
       if (A->gameObject() == B->gameObject()) continue;
       bool trigger = A->isTrigger || B->isTrigger;
       Rigidbody* ba = A->attachedRigidbody();
@@ -270,6 +303,25 @@ void PhysicsWorld::DeliverTo(Collider* self, Collider* other, EventKind kind) {
 
 // ---- queries ----
 
+const std::vector<PhysicsWorld::Extent>& PhysicsWorld::FreshBounds() const {
+  auto extent = [](const Bounds& b) { return Extent{b.center - b.extents, b.center + b.extents}; };
+  std::uint64_t changes = Transform::changeCount();
+  if (changes != _boundsChanges || Collider::_invalidations != _boundsInvalidations || _listVersion != _boundsList) {
+    _bounds.resize(_colliders.size());
+    _meshSlots.clear();
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+      _bounds[i] = extent(_colliders[i]->WorldShape().bounds);
+      if (dynamic_cast<const MeshCollider*>(_colliders[i])) _meshSlots.push_back(i);
+    }
+    _boundsChanges = changes;
+    _boundsInvalidations = Collider::_invalidations;
+    _boundsList = _listVersion;
+  } else {
+    for (std::size_t i : _meshSlots) _bounds[i] = extent(_colliders[i]->WorldShape().bounds);
+  }
+  return _bounds;
+}
+
 bool PhysicsWorld::Accepts(const Collider* c, int layerMask, QueryTriggerInteraction triggers) const {
   int layer = c->gameObject()->layer;
   if (layer < 0 || layer >= LayerMask::kLayerCount || !(layerMask & (1 << layer))) return false;
@@ -284,7 +336,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   const Collider* best = nullptr;
   shapes::RayHit bestHit;
   float reach = maxDistance;
-  for (const Collider* c : _colliders) {
+  RayProbe probe(ray);
+  const auto& bounds = FreshBounds();
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    if (!probe.Reaches(bounds[i].min, bounds[i].max, reach)) continue;
+    const Collider* c = _colliders[i];
     if (!Accepts(c, layerMask, triggers)) continue;
     auto hit = shapes::Raycast(c->WorldShape(), ray, reach);
     if (!hit) continue;
@@ -309,8 +365,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
                                                  QueryTriggerInteraction triggers) const {
   std::vector<RaycastHit> out;
   if (ray.IsDegenerate() || !(maxDistance >= 0)) return out;
-  for (const Collider* c : _colliders) {
-    if (!Accepts(c, layerMask, triggers)) continue;
+  RayProbe probe(ray);
+  const auto& bounds = FreshBounds();
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    const Collider* c = _colliders[i];
+    if (!probe.Reaches(bounds[i].min, bounds[i].max, maxDistance) || !Accepts(c, layerMask, triggers)) continue;
     if (auto hit = c->Raycast(ray, maxDistance)) out.push_back(std::move(*hit));
   }
   std::sort(out.begin(), out.end(), [](const RaycastHit& x, const RaycastHit& y) {
@@ -323,8 +382,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 std::vector<Collider*> PhysicsWorld::Overlap(const shapes::Shape& volume, int layerMask,
                                              QueryTriggerInteraction triggers) const {
   std::vector<Collider*> out;
-  for (Collider* c : _colliders)
-    if (Accepts(c, layerMask, triggers) && shapes::Overlap(volume, c->WorldShape())) out.push_back(c);
+  const auto& bounds = FreshBounds();
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    Collider* c = _colliders[i];
+    const Extent& e = bounds[i];
+    Vector3 vmin = volume.bounds.center - volume.bounds.extents, vmax = volume.bounds.center + volume.bounds.extents;
+    bool touches = e.min.x <= vmax.x && e.max.x >= vmin.x && e.min.y <= vmax.y && e.max.y >= vmin.y &&
+                   e.min.z <= vmax.z && e.max.z >= vmin.z;
+    if (touches && Accepts(c, layerMask, triggers) && shapes::Overlap(volume, c->WorldShape()))
+      out.push_back(c);
+  }
   std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->InstanceId() < y->InstanceId(); });
   return out;
 }

@@ -67,6 +67,12 @@ class PhysicsWorld : public EngineSystem {
   };
 
   bool Accepts(const Collider* c, int layerMask, QueryTriggerInteraction triggers) const;
+  // World bounds (min, max) of every registered collider, by slot; refreshed when a
+  // transform, a collider's shape or the list changed (mesh colliders are checked each time).
+  struct Extent {
+    Vector3 min, max;
+  };
+  const std::vector<Extent>& FreshBounds() const;
   void Integrate(float dt);
   void RestOnGround();
   void FindPairs(std::vector<Pair>& out);
@@ -75,12 +81,16 @@ class PhysicsWorld : public EngineSystem {
   void DropPairsOf(const Collider* collider);
 
   std::vector<Collider*> _colliders;
+  std::uint64_t _listVersion = 0;
+  mutable std::vector<Extent> _bounds;
+  mutable std::uint64_t _boundsChanges = ~0ull, _boundsInvalidations = ~0ull, _boundsList = ~0ull;
+  mutable std::vector<std::size_t> _meshSlots;
   std::vector<Rigidbody*> _bodies;
   std::vector<Pair> _pairs;  // sorted by key
   std::uint64_t _bodyEpoch = 0;
   // Scratch for the broad phase.
   struct Entry {
-    float minX, maxX;
+    Vector3 min, max;
     Collider* collider;
   };
   std::vector<Entry> _entries;

@@ -59,9 +59,9 @@ Collider* AddShape(GameObject* go, ShapeKind kind, bool trigger) {
     case ShapeKind::Sphere: c = go->AddComponent<SphereCollider>(); break;
     case ShapeKind::Capsule: {
       auto* cap = go->AddComponent<CapsuleCollider>();
-      cap->radius = 0.5f;
-      cap->height = 2.0f;
-      cap->direction = 2;  // along z, so its x extent is the radius
+      cap->SetRadius(0.5f);
+      cap->SetHeight(2.0f);
+      cap->SetDirection(2);  // along z, so its x extent is the radius
       c = cap;
       break;
     }
@@ -312,11 +312,11 @@ TEST_F(PhysicsContacts, CollisionReportsTheOtherSideAndRelativeVelocity) {
   };
   GameObject* customer = GameObject::Create("Customer");
   customer->transform()->SetPosition({0, 1, 5});
-  customer->AddComponent<BoxCollider>()->size = {2, 2, 2};
+  customer->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
   auto* hit = customer->AddComponent<Hit>();
   GameObject* shoe = GameObject::Create("Shoe");
   shoe->transform()->SetPosition({0, 1, 0});
-  shoe->AddComponent<SphereCollider>()->radius = 0.25f;
+  shoe->AddComponent<SphereCollider>()->SetRadius(0.25f);
   auto* rb = shoe->AddComponent<Rigidbody>();
   rb->useGravity = false;
   rb->AddForce({0, 0, 10}, ForceMode::VelocityChange);

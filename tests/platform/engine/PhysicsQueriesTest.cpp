@@ -17,7 +17,7 @@ class PhysicsQueries : public testsupport::EngineFixture {
     GameObject* go = GameObject::Create(name);
     go->layer = layer;
     go->transform()->SetPosition(at);
-    go->AddComponent<BoxCollider>()->size = size;
+    go->AddComponent<BoxCollider>()->SetSize(size);
     return go;
   }
 };
@@ -142,8 +142,8 @@ TEST_F(PhysicsQueries, PointAndNormalOnAScaledSphere) {
 TEST_F(PhysicsQueries, PointAndNormalOnACapsule) {
   GameObject* pill = GameObject::Create("Pill");
   auto* cap = pill->AddComponent<CapsuleCollider>();
-  cap->height = 4;
-  cap->radius = 0.5f;
+  cap->SetHeight(4);
+  cap->SetRadius(0.5f);
   auto side = Physics::Raycast(Ray({-5, 1.2f, 0}, {1, 0, 0}));
   ASSERT_TRUE(side);
   ExpectVec(side->point, {-0.5f, 1.2f, 0});
@@ -166,6 +166,9 @@ TEST_F(PhysicsQueries, MeshColliderUsesTheMeshBoundsOrientedWithItsObject) {
   EXPECT_EQ(hit->gameObject(), go);
   EXPECT_NEAR(hit->point.z, 3.0f, 1e-4f);
   EXPECT_FALSE(Physics::Raycast(Ray({6, 0, 0}, {0, 0, 1})));
+  // The mesh changes: the collider follows.
+  mc->sharedMesh->SetVertices({{-8, 0, -8}, {8, 0, 8}, {8, 0, -8}});
+  EXPECT_TRUE(Physics::Raycast(Ray({6, 0, 0}, {0, 0, 1})));
 }
 
 TEST_F(PhysicsQueries, DegenerateRaysAndRaysFromInsideHitNothing) {
@@ -227,7 +230,7 @@ TEST_F(PhysicsQueries, QueriesFollowMovedParents) {
   parent->transform()->SetPosition({3, 0, 0});
   EXPECT_FALSE(Physics::Raycast(ray));
   EXPECT_TRUE(Physics::Raycast(Ray({3, 0, -5}, {0, 0, 1})));
-  child->GetComponent<BoxCollider>()->center = {-3, 0, 0};
+  child->GetComponent<BoxCollider>()->SetCenter({-3, 0, 0});
   EXPECT_TRUE(Physics::Raycast(ray));
 }
 

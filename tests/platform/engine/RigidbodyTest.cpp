@@ -137,12 +137,12 @@ TEST_F(Bodies, ThrownBodyReachesItsTargetCollider) {
   };
   GameObject* target = GameObject::Create("Customer");
   target->transform()->SetPosition({0, 1, 6});
-  target->AddComponent<BoxCollider>()->size = {2, 2, 2};
+  target->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
   auto* customer = target->AddComponent<Customer>();
 
   GameObject* shoe = GameObject::Create("Shoe");
   shoe->transform()->SetPosition({0, 1.5f, 0});
-  shoe->AddComponent<SphereCollider>()->radius = 0.2f;
+  shoe->AddComponent<SphereCollider>()->SetRadius(0.2f);
   auto* rb = shoe->AddComponent<Rigidbody>();
   rb->isKinematic = true;
   Frames(10);
