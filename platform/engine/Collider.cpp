@@ -115,12 +115,12 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
   return out;
 }
 
-shapes::Shape BoxCollider::Compute(const Matrix4x4& m) const { return BoxShape(m, _center, _size); }
+shapes::Shape BoxCollider::Compute(const Matrix4x4& m) const { return BoxShape(m, center(), _size); }
 
 shapes::Shape SphereCollider::Compute(const Matrix4x4& m) const {
   Axes a = AxesOf(m);
   float s = std::max({a.scale.x, a.scale.y, a.scale.z});
-  return shapes::Shape::MakeSphere(PointOf(m, _center), _radius * s);
+  return shapes::Shape::MakeSphere(PointOf(m, center()), _radius * s);
 }
 
 shapes::Shape CapsuleCollider::Compute(const Matrix4x4& m) const {
@@ -128,7 +128,7 @@ shapes::Shape CapsuleCollider::Compute(const Matrix4x4& m) const {
   int d = std::clamp(_direction, 0, 2);
   float r = std::fabs(_radius) * std::max(a.scale[(d + 1) % 3], a.scale[(d + 2) % 3]);
   float half = std::max(std::fabs(_height) * 0.5f * a.scale[d] - r, 0.0f);
-  Vector3 c = PointOf(m, _center);
+  Vector3 c = PointOf(m, center());
   Vector3 axis = a.unit[d];
   return shapes::Shape::MakeCapsule(c - axis * half, c + axis * half, r);
 }

@@ -66,13 +66,21 @@ class Collider : public Behaviour {
   inline static std::uint64_t _invalidations = 0;  // of any collider
 };
 
-class BoxCollider : public Collider {
+// A collider with its own local centre (box, sphere, capsule).
+class CenteredCollider : public Collider {
  public:
   const Vector3& center() const { return _center; }
   void SetCenter(const Vector3& c) {
     _center = c;
     Invalidate();
   }
+
+ private:
+  Vector3 _center{0.0f};
+};
+
+class BoxCollider : public CenteredCollider {
+ public:
   const Vector3& size() const { return _size; }
   void SetSize(const Vector3& s) {
     _size = s;
@@ -83,17 +91,11 @@ class BoxCollider : public Collider {
   shapes::Shape Compute(const Matrix4x4& localToWorld) const override;
 
  private:
-  Vector3 _center{0.0f};
   Vector3 _size{1.0f};
 };
 
-class SphereCollider : public Collider {
+class SphereCollider : public CenteredCollider {
  public:
-  const Vector3& center() const { return _center; }
-  void SetCenter(const Vector3& c) {
-    _center = c;
-    Invalidate();
-  }
   float radius() const { return _radius; }
   void SetRadius(float r) {
     _radius = r;
@@ -104,17 +106,11 @@ class SphereCollider : public Collider {
   shapes::Shape Compute(const Matrix4x4& localToWorld) const override;
 
  private:
-  Vector3 _center{0.0f};
   float _radius = 0.5f;
 };
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public CenteredCollider {
  public:
-  const Vector3& center() const { return _center; }
-  void SetCenter(const Vector3& c) {
-    _center = c;
-    Invalidate();
-  }
   float radius() const { return _radius; }
   void SetRadius(float r) {
     _radius = r;
@@ -137,7 +133,6 @@ class CapsuleCollider : public Collider {
   shapes::Shape Compute(const Matrix4x4& localToWorld) const override;
 
  private:
-  Vector3 _center{0.0f};
   float _radius = 0.5f;
   float _height = 2.0f;
   int _direction = 1;
