@@ -1,16 +1,12 @@
 #include "sdk/core/binder/FunctionBinder.h"
 
-#include <unordered_map>
+#include "sdk/core/TextMap.h"
 
 namespace com::quillop::sdk {
 namespace {
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
 template <class F>
-using Map = std::unordered_map<std::string, F, TextHash, std::equal_to<>>;
+using Map = TextMap<F>;
 
 struct Registry {
   Map<FunctionBinder::Action00> action00;

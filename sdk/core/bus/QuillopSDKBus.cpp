@@ -1,20 +1,12 @@
 // The bus half of the facade: listener tables, emitted names, raises and invokers.
 #include <exception>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "sdk/core/QuillopSDK.h"
+#include "sdk/core/TextMap.h"
 
 namespace com::quillop::sdk {
 namespace {
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-template <class V>
-using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
-using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
 // Records live in map nodes, whose addresses stay put: invokers keep pointers to them.
 struct Bus {

@@ -22,6 +22,14 @@ SdkCallback FrameHook(Pipeline* pipeline) {
   });
 }
 
+// By index over a copy of each entry: a callback may add callbacks to the pipeline.
+void RunAll(const std::vector<std::function<void()>>& callbacks) {
+  for (std::size_t i = 0; i < callbacks.size(); ++i) {
+    auto callback = callbacks[i];
+    if (callback) callback();
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<Pipeline> Pipeline::Create() { return std::shared_ptr<Pipeline>(new Pipeline()); }
@@ -94,11 +102,9 @@ void Pipeline::Evaluate() {
   }
   if (!failed && succeeded) {
     _evaluated = true;
-    for (const auto& callback : _successCallbacks)
-      if (callback) callback();
+    RunAll(_successCallbacks);
   } else {
-    for (const auto& callback : _failCallbacks)
-      if (callback) callback();
+    RunAll(_failCallbacks);
     _evaluated = true;
   }
 }

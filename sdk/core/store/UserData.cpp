@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include <utf8.h>
@@ -14,18 +13,15 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/SettingsStore.h"
 #include "sdk/core/QuillopSDK.h"
+#include "sdk/core/TextMap.h"
 
 namespace com::quillop::sdk {
 namespace {
 
 constexpr const char* kFileName = "playerData.bin";
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-using DataMap = std::unordered_map<std::string, nlohmann::json, TextHash, std::equal_to<>>;
-using CallbackMap = std::unordered_map<std::string, std::vector<UserData::AlteringCallback>, TextHash, std::equal_to<>>;
+using DataMap = TextMap<nlohmann::json>;
+using CallbackMap = TextMap<std::vector<UserData::AlteringCallback>>;
 
 enum JobState : int { Queued = 0, Writing = 1, Done = 2, Dropped = 3 };
 
@@ -257,33 +253,30 @@ bool TakeOverFromSettingsStore(std::string_view key) {
   keys.emplace_back(key);
   return true;
 }
+
+
+// The value of the settings store read by `read`, saved here, when the key is taken over.
+template <class T, class Read>
+T LoadTakingOver(std::string_view key, const T& defaultValue, bool trySettingsStoreFirst, Read read) {
+  if (trySettingsStoreFirst && TakeOverFromSettingsStore(key)) {
+    T value = read(key, defaultValue);
+    UserData::Save(key, value);
+    return value;
+  }
+  return UserData::Load<T>(key, defaultValue);
+}
 }  // namespace
 
 int UserData::Load(std::string_view key, int defaultValue, bool trySettingsStoreFirst) {
-  if (trySettingsStoreFirst && TakeOverFromSettingsStore(key)) {
-    int value = engine::SettingsStore::GetInt(key, defaultValue);
-    Save(key, value);
-    return value;
-  }
-  return Load<int>(key, defaultValue);
+  return LoadTakingOver(key, defaultValue, trySettingsStoreFirst, &engine::SettingsStore::GetInt);
 }
 
 float UserData::Load(std::string_view key, float defaultValue, bool trySettingsStoreFirst) {
-  if (trySettingsStoreFirst && TakeOverFromSettingsStore(key)) {
-    float value = engine::SettingsStore::GetFloat(key, defaultValue);
-    Save(key, value);
-    return value;
-  }
-  return Load<float>(key, defaultValue);
+  return LoadTakingOver(key, defaultValue, trySettingsStoreFirst, &engine::SettingsStore::GetFloat);
 }
 
 std::string UserData::Load(std::string_view key, const std::string& defaultValue, bool trySettingsStoreFirst) {
-  if (trySettingsStoreFirst && TakeOverFromSettingsStore(key)) {
-    std::string value = engine::SettingsStore::GetString(key, defaultValue);
-    Save(key, value);
-    return value;
-  }
-  return Load<std::string>(key, defaultValue);
+  return LoadTakingOver(key, defaultValue, trySettingsStoreFirst, &engine::SettingsStore::GetString);
 }
 
 bool UserData::HasKey(std::string_view key) { return Find(key) != nullptr; }
