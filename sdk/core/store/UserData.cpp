@@ -155,8 +155,12 @@ void Unsubscribe() {
 
 void SetUp(Store& s) {
   s.initialised = true;
-  s.dataPath = engine::Application::persistentDataPath() / kFileName;
-  LoadFile(s);
+  // Without a data folder (an engine run kept in memory) the store has no file.
+  const auto& folder = engine::Application::persistentDataPath();
+  if (!folder.empty()) {
+    s.dataPath = folder / kFileName;
+    LoadFile(s);
+  }
   Subscribe();
 }
 
@@ -182,7 +186,7 @@ void WriterBody(std::shared_ptr<WriteJob> job) {
 }
 
 void StartWrite(Store& s) {
-  if (s.writesRefused) return;
+  if (s.writesRefused || s.dataPath.empty()) return;
   for (auto& w : s.writerThreads) {
     int expected = Queued;
     w.job->state.compare_exchange_strong(expected, Dropped);
@@ -308,11 +312,13 @@ void UserData::DeleteUserData() {
   }
   s.JoinAll();
   s.data.clear();
-  std::error_code ec;
-  std::filesystem::remove(s.dataPath, ec);
-  std::filesystem::path tmp = s.dataPath;
-  tmp += ".tmp";
-  std::filesystem::remove(tmp, ec);
+  if (!s.dataPath.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(s.dataPath, ec);
+    std::filesystem::path tmp = s.dataPath;
+    tmp += ".tmp";
+    std::filesystem::remove(tmp, ec);
+  }
   engine::SettingsStore::DeleteAll();
   QuillopSDK::Log("User data deleted");
   engine::Application::Quit();

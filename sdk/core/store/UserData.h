@@ -9,6 +9,7 @@
 // write drops older ones that have not begun, and each write goes to a temporary file that
 // is renamed over the old one, so the file always holds one whole, newest text.
 //
+// An engine run without a data folder keeps the store in memory only.
 // Values are held in JSON form; every read converts to the asked type (see StoredValue.h).
 #include <cstddef>
 #include <cstdint>
