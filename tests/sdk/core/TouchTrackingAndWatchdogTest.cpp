@@ -1,0 +1,84 @@
+// Touch tracking of the last touch, the watchdog start and the start-up order.
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/services/watchdog/AnrWatchdog.h"
+#include "sdk/core/anrdetector/ANRDetector.h"
+#include "sdk/core/utilities/instanced/TouchTrackingUtility.h"
+#include "tests/sdk/core/SdkFixture.h"
+
+using namespace com::quillop::sdk::utilities::instanced;
+using services::watchdog::AnrWatchdog;
+
+namespace {
+
+class TouchTracking : public sdktest::SdkFixture {
+ protected:
+  std::vector<TrackedTouch> touches;
+  std::vector<std::string> heard;
+  void SetUp() override {
+    SdkFixture::SetUp();
+    TouchTrackingUtility::SetTouchSource([this] { return touches; });
+    TouchTrackingUtility::TouchDownTracked.Subscribe([this](int n) { heard.push_back("down" + std::to_string(n)); });
+    TouchTrackingUtility::TouchUpTracked.Subscribe([this](int n) { heard.push_back("up" + std::to_string(n)); });
+  }
+};
+
+TEST_F(TouchTracking, TheTrackerObjectExistsAfterStartUp) {
+  EXPECT_NE(engine::GameObject::Find("~TouchTrackingInstance"), nullptr);
+}
+
+TEST_F(TouchTracking, TwoFingersDownInOneFrameReportOnceWithTheCount) {
+  touches = {{0, TouchPhase::Began}, {1, TouchPhase::Began}};
+  Frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"down2"}));
+}
+
+TEST_F(TouchTracking, OnlyTheLastTouchCountsAndMovesOrCancelsReportNothing) {
+  touches = {{0, TouchPhase::Moved}};
+  Frames(1);
+  touches = {{0, TouchPhase::Began}, {1, TouchPhase::Stationary}};
+  Frames(1);
+  touches = {{0, TouchPhase::Canceled}};
+  Frames(1);
+  EXPECT_TRUE(heard.empty());
+  touches = {{0, TouchPhase::Stationary}, {1, TouchPhase::Ended}};
+  Frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"up2"}));
+}
+
+TEST_F(TouchTracking, ASubscriberThatUnsubscribesInsideItsCallbackIsNotCalledAgain) {
+  int calls = 0;
+  engine::ListenerId id = 0;
+  id = TouchTrackingUtility::TouchDownTracked.Subscribe([&](int) {
+    ++calls;
+    TouchTrackingUtility::TouchDownTracked.Unsubscribe(id);
+  });
+  touches = {{0, TouchPhase::Began}};
+  Frames(2);
+  EXPECT_EQ(calls, 1);
+}
+
+class Watchdog : public sdktest::BareSdkFixture {};
+
+TEST_F(Watchdog, StartsWithCreateThenStartWhenItsComponentStarts) {
+  RunBootstrap();
+  EXPECT_TRUE(AnrWatchdog::Calls().empty());
+  Frames(1);
+  EXPECT_EQ(AnrWatchdog::Calls(), (std::vector<std::string>{"create", "start"}));
+  EXPECT_TRUE(AnrWatchdog::IsRunning());
+  EXPECT_TRUE(log.Contains("ANRDetector created!"));
+  EXPECT_EQ(com::quillop::anrdetector::ANRDetector::detector(), std::string("ANRDetector"));
+}
+
+TEST_F(Watchdog, AMissingPlatformClassIsLoggedAndTheAppGoesOn) {
+  ExpectErrors();
+  AnrWatchdog::SetClassMissingForTests(true);
+  RunBootstrap();
+  Frames(2);
+  EXPECT_FALSE(log.Contains("ANRDetector created!"));
+  EXPECT_FALSE(log.Errors().empty());
+  EXPECT_FALSE(AnrWatchdog::IsRunning());
+}
+
+}  // namespace
