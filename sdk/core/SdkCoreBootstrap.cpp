@@ -1,6 +1,6 @@
 #include "sdk/core/SdkCoreBootstrap.h"
 
-#include "platform/services/watchdog/AnrWatchdog.h"
+#include "platform/services/device/NativeBridge.h"
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/core/anrdetector/ANRDetector.h"
 #include "sdk/core/config/SDKConfig.h"
@@ -52,7 +52,7 @@ void SdkCoreBootstrap::ResetForTests() {
   placeholders::ServicePlaceholders::ResetForTests();
   utilities::instanced::TouchTrackingUtility::ResetForTests();
   anrdetector::ANRDetector::ResetForTests();
-  services::watchdog::AnrWatchdog::ResetForTests();
+  platform::services::NativeBridge::Instance().Reset();
 }
 
 }  // namespace com::quillop::sdk

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/services/watchdog/AnrWatchdog.h"
+#include "platform/services/device/NativeBridge.h"
 
 namespace com::quillop::anrdetector {
 namespace {
@@ -27,12 +27,13 @@ void ANRDetector::ResetForTests() { Detector().reset(); }
 // A missing class or operation throws; the engine logs it and the app goes on without the
 // watchdog.
 void ANRDetector::Start() {
-  using services::watchdog::AnrWatchdog;
-  if (!AnrWatchdog::HasClass(AnrWatchdog::ClassName))
-    throw std::runtime_error("java.lang.ClassNotFoundException: " + std::string(AnrWatchdog::ClassName));
-  Detector() = std::string(AnrWatchdog::ClassName);
-  AnrWatchdog::CallStatic(*Detector(), "create");
-  AnrWatchdog::CallStatic(*Detector(), "start");
+  auto& bridge = platform::services::NativeBridge::Instance();
+  const std::string className = "ANRDetector";
+  if (!bridge.HasClass(className)) throw std::runtime_error("java.lang.ClassNotFoundException: " + className);
+  Detector() = className;
+  for (const char* operation : {"create", "start"})
+    if (!bridge.CallStatic(className, operation))
+      throw std::runtime_error("java.lang.NoSuchMethodError: " + className + "." + operation);
   engine::Debug::Log("ANRDetector created!");
 }
 

@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/services/watchdog/AnrWatchdog.h"
+#include "platform/services/device/NativeBridge.h"
 #include "sdk/core/anrdetector/ANRDetector.h"
 #include "sdk/core/utilities/instanced/TouchTrackingUtility.h"
 #include "tests/sdk/core/SdkFixture.h"
 
 using namespace com::quillop::sdk::utilities::instanced;
-using services::watchdog::AnrWatchdog;
+using platform::services::NativeBridge;
 
 namespace {
 
@@ -63,22 +63,23 @@ class Watchdog : public sdktest::BareSdkFixture {};
 
 TEST_F(Watchdog, StartsWithCreateThenStartWhenItsComponentStarts) {
   RunBootstrap();
-  EXPECT_TRUE(AnrWatchdog::Calls().empty());
+  EXPECT_TRUE(NativeBridge::Instance().calls().Names().empty());
   Frames(1);
-  EXPECT_EQ(AnrWatchdog::Calls(), (std::vector<std::string>{"create", "start"}));
-  EXPECT_TRUE(AnrWatchdog::IsRunning());
+  EXPECT_EQ(NativeBridge::Instance().calls().Texts(),
+            (std::vector<std::string>{"CallStatic(ANRDetector, create)", "CallStatic(ANRDetector, start)"}));
+  EXPECT_TRUE(NativeBridge::Instance().watchdogRunning());
   EXPECT_TRUE(log.Contains("ANRDetector created!"));
   EXPECT_EQ(com::quillop::anrdetector::ANRDetector::detector(), std::string("ANRDetector"));
 }
 
 TEST_F(Watchdog, AMissingPlatformClassIsLoggedAndTheAppGoesOn) {
   ExpectErrors();
-  AnrWatchdog::SetClassMissingForTests(true);
+  NativeBridge::Instance().RemoveClass("ANRDetector");
   RunBootstrap();
   Frames(2);
   EXPECT_FALSE(log.Contains("ANRDetector created!"));
   EXPECT_FALSE(log.Errors().empty());
-  EXPECT_FALSE(AnrWatchdog::IsRunning());
+  EXPECT_FALSE(NativeBridge::Instance().watchdogRunning());
 }
 
 }  // namespace
