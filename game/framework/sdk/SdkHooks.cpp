@@ -2,10 +2,34 @@
 
 #include <utility>
 
+#include "sdk/core/QuillopSDK.h"
+
 namespace MiniGameSystem {
 
+using com::quillop::sdk::QuillopSDK;
+
+SdkHooks::Bindings SdkHooks::FacadeBindings() {
+  Bindings b;
+  b.IsEventEmitted = [](std::string_view name) { return QuillopSDK::IsEventEmitted(name); };
+  b.SubscribePlain = [](std::string_view name, std::function<void()> callback, int position) {
+    QuillopSDK::AddListener(name, QuillopSDK::Callback(std::move(callback)), position);
+  };
+  b.RC_GetString = [](std::string_view key, std::string_view def) {
+    return QuillopSDK::RC_GetString(std::string(key), std::string(def));
+  };
+  b.RC_GetInt = [](std::string_view key, int def) { return QuillopSDK::RC_GetInt(std::string(key), def); };
+  b.RC_GetBool = [](std::string_view key, bool def) { return QuillopSDK::RC_GetBool(std::string(key), def); };
+  b.SendAnalyticEvent = [](std::string_view name, const Parameters& data, const Parameters& options) {
+    auto convert = [](const Parameters& p) {
+      return p.is_null() ? com::quillop::sdk::SdkDictionary() : com::quillop::sdk::SdkDictionary::parse(p.dump());
+    };
+    QuillopSDK::SendAnalyticEvent(std::string(name), convert(data), convert(options));
+  };
+  return b;
+}
+
 SdkHooks::Bindings& SdkHooks::Current() {
-  static Bindings bindings;
+  static Bindings bindings = FacadeBindings();
   return bindings;
 }
 

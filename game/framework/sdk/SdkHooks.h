@@ -1,9 +1,9 @@
 #pragma once
 // The few facade calls of the game's data layer (remote values, the remote-values report on
-// the bus, analytics), gathered in one seam so that configuration and save data run without
-// the SDK. The start-up binds them to QuillopSDK; while unbound, a getter answers its default
-// (as the SDK does before remote configuration has arrived), "is emitted" answers false, a
-// subscription is kept nowhere and an analytics event goes nowhere.
+// the bus, analytics), gathered in one seam so that tests of configuration and save data can
+// stand in for the SDK. They reach QuillopSDK unless a test binds others; after Unbind, a
+// getter answers its default (as the SDK does before remote configuration has arrived), "is
+// emitted" answers false, a subscription is kept nowhere and an analytics event goes nowhere.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +32,8 @@ class SdkHooks {
         SendAnalyticEvent;
   };
 
+  // The bindings to QuillopSDK, in force from the start.
+  static Bindings FacadeBindings();
   // Replaces every binding (an empty function leaves that call unbound).
   static void Bind(Bindings bindings);
   static void Unbind();
