@@ -68,11 +68,17 @@ class Transform : public Component {
 
   // Bumped whenever this transform's placement or parent changes.
   std::uint64_t version() const { return _version; }
+  // Bumped whenever any transform's placement or parent changes (caches of world values
+  // check it first).
+  static std::uint64_t changeCount() { return _changes; }
 
  private:
   friend class GameObject;
   friend class Scene;
-  void Touch() { ++_version; }
+  void Touch() {
+    ++_version;
+    ++_changes;
+  }
 
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
@@ -80,6 +86,7 @@ class Transform : public Component {
   Quaternion _localRotation{1, 0, 0, 0};
   Vector3 _localScale{1.0f};
   std::uint64_t _version = 0;
+  inline static std::uint64_t _changes = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#include "game/framework/utilities/EnumValue.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace MiniGameSystem::Utilities {
+
+std::string TypeDisplayName(const std::type_index& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+}  // namespace MiniGameSystem::Utilities

@@ -1,0 +1,44 @@
+#pragma once
+// Stand-in for the app platform's dependency check. The check completes on a worker thread
+// and its continuation runs on the main thread; a test chooses the status or holds the answer.
+#include <functional>
+#include <optional>
+
+#include "platform/services/common/CallLog.h"
+
+namespace platform::services {
+
+enum class DependencyStatus {
+  Available,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailablePermission,
+  UnavailableUpdateRequired,
+  UnavailableUpdating,
+  UnavailableOther,
+};
+const char* DependencyStatusName(DependencyStatus status);
+
+class AppPlatform {
+ public:
+  static AppPlatform& Instance();
+
+  void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
+
+  // ---- test side ----
+  void SetDependencyStatus(DependencyStatus status) { _status = status; }
+  // While held, checks stay unanswered; releasing answers them with the status then set.
+  void HoldDependencyCheck(bool hold);
+  CallLog& calls() { return _calls; }
+  void Reset();
+
+ private:
+  void Answer(std::function<void(DependencyStatus)> done);
+  DependencyStatus _status = DependencyStatus::Available;
+  bool _held = false;
+  std::vector<std::function<void(DependencyStatus)>> _waiting;
+  CallLog _calls;
+};
+
+}  // namespace platform::services
