@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guard.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/tween/ColorTarget.h"
 #include "platform/engine/tween/TweenSystem.h"
@@ -595,9 +597,37 @@ TweenDescr Tween::Value(GameObject* o, const Color& from, const Color& to, float
 }
 
 namespace {
+// A sprite renderer's colour.
+class SpriteTint : public ColorTarget {
+ public:
+  explicit SpriteTint(SpriteRenderer* r) : _r(r) {}
+  Color GetTweenColor() const override { return _r->color; }
+  void SetTweenColor(const Color& c) override { _r->color = c; }
+
+ private:
+  SpriteRenderer* _r;
+};
+
+// The colour of a renderer's own material.
+class MaterialTint : public ColorTarget {
+ public:
+  explicit MaterialTint(Renderer* r) : _r(r) {}
+  Color GetTweenColor() const override {
+    Material* m = _r->material();
+    return m ? m->color() : Color::White();
+  }
+  void SetTweenColor(const Color& c) override {
+    if (Material* m = _r->material()) m->SetColor(c);
+  }
+
+ private:
+  Renderer* _r;
+};
+
 TweenDescr Tint(GameObject* o, TweenKind kind, const Vector4& to, float time) {
   ColorTarget* target = nullptr;
   Component* component = nullptr;
+  std::shared_ptr<ColorTarget> adapter;
   if (o) {
     for (const auto& c : o->components())
       if (auto* t = dynamic_cast<ColorTarget*>(c.get())) {
@@ -605,6 +635,16 @@ TweenDescr Tint(GameObject* o, TweenKind kind, const Vector4& to, float time) {
         component = c.get();
         break;
       }
+    if (!target) {
+      if (auto* sprite = o->GetComponent<SpriteRenderer>()) {
+        adapter = std::make_shared<SpriteTint>(sprite);
+        component = sprite;
+      } else if (auto* renderer = o->GetComponent<Renderer>(); renderer && renderer->sharedMaterial()) {
+        adapter = std::make_shared<MaterialTint>(renderer);
+        component = renderer;
+      }
+      target = adapter.get();
+    }
   }
   if (o && !target) {
     Debug::LogError("The object '" + o->name + "' has nothing with a colour to tween");
@@ -613,6 +653,7 @@ TweenDescr Tint(GameObject* o, TweenKind kind, const Vector4& to, float time) {
   TweenData* d = Make(o, kind, time);
   if (!d) return {};
   d->color = target;
+  d->colorAdapter = std::move(adapter);
   d->targetLife = component->LifeHandle();
   d->to = to;
   return Handle(d);

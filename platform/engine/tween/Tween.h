@@ -141,7 +141,8 @@ class Tween {
   static TweenDescr Value(GameObject* owner, const Color& from, const Color& to, float time,
                           std::function<void(Color)> onUpdate);
 
-  // Colour and alpha of the owner's ColorTarget component (image, label, sprite, renderer).
+  // Colour and alpha of the owner's ColorTarget (image, label, canvas group), else of its
+  // sprite renderer, else of its renderer's own material.
   static TweenDescr ColorTo(GameObject* owner, const Color& to, float time);
   static TweenDescr Alpha(GameObject* owner, float to, float time);
 

@@ -55,6 +55,7 @@ struct TweenData {
   RectTransform* rect = nullptr;
   std::shared_ptr<detail::Life> targetLife;  // the rect or colour target, when there is one
   ColorTarget* color = nullptr;
+  std::shared_ptr<ColorTarget> colorAdapter;  // for renderers, which are not colour targets themselves
   std::shared_ptr<AnimationCurve> curve;
   std::function<void()> onComplete;
   std::function<void()> onStart;

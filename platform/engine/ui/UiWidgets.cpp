@@ -48,6 +48,11 @@ void Graphic::OnDisable() {
   if (UiSystem* ui = UiSystem::Get()) ui->Unregister(this);
 }
 
+const std::string& Image::spriteName() const {
+  static const std::string none;
+  return sprite ? sprite->name : none;
+}
+
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 // ---- registry ----
