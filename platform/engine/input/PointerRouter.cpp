@@ -181,6 +181,7 @@ void PointerRouter::ReadTouches() {
     handled.push_back(p.finger);
   }
   _pending = std::move(later);
+  if (!_touches.empty()) _lastPosition = _touches.front().position;
 }
 
 void PointerRouter::OnInput() {
@@ -352,9 +353,8 @@ const std::vector<Touch>& Input::touches() {
   return r ? r->touches() : none;
 }
 Vector3 Input::mousePosition() {
-  static Vector2 last{0.0f};
-  if (touchCount() > 0) last = GetTouch(0).position;
-  return Vector3(last, 0.0f);
+  PointerRouter* r = PointerRouter::Get();
+  return Vector3(r ? r->lastPointerPosition() : Vector2(0.0f), 0.0f);
 }
 bool Input::GetMouseButton(int button) {
   if (button != 0 || touchCount() == 0) return false;

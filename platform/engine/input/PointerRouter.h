@@ -47,6 +47,8 @@ class PointerRouter : public EngineSystem {
 
   // Touch state (behind Input).
   const std::vector<Touch>& touches() const { return _touches; }
+  // Where the first finger was last seen (the mouse position).
+  const Vector2& lastPointerPosition() const { return _lastPosition; }
   void Feed(int kind, int fingerId, const Vector2& position);
 
  private:
@@ -69,6 +71,7 @@ class PointerRouter : public EngineSystem {
   std::map<int, Vector2> _lastDrag;
   std::map<int, std::vector<Ref<GameObject>>> _hovered;
   ColliderPicker _picker;
+  Vector2 _lastPosition{0.0f};
 };
 
 }  // namespace engine
