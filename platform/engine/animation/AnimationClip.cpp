@@ -22,33 +22,31 @@ AnimationClip& AnimationClip::AddEvent(AnimationEvent event) {
   events.insert(at, std::move(event));
   return *this;
 }
-AnimationClip& AnimationClip::AddEvent(float time, std::string f) {
+namespace {
+AnimationEvent Named(float time, std::string function, AnimationEventArgument argument) {
   AnimationEvent e;
   e.time = time;
-  e.functionName = std::move(f);
-  return AddEvent(std::move(e));
+  e.functionName = std::move(function);
+  e.argument = argument;
+  return e;
+}
+}  // namespace
+
+AnimationClip& AnimationClip::AddEvent(float time, std::string f) {
+  return AddEvent(Named(time, std::move(f), AnimationEventArgument::None));
 }
 AnimationClip& AnimationClip::AddEvent(float time, std::string f, std::string arg) {
-  AnimationEvent e;
-  e.time = time;
-  e.functionName = std::move(f);
-  e.argument = AnimationEventArgument::String;
+  AnimationEvent e = Named(time, std::move(f), AnimationEventArgument::String);
   e.stringParameter = std::move(arg);
   return AddEvent(std::move(e));
 }
 AnimationClip& AnimationClip::AddEvent(float time, std::string f, float arg) {
-  AnimationEvent e;
-  e.time = time;
-  e.functionName = std::move(f);
-  e.argument = AnimationEventArgument::Float;
+  AnimationEvent e = Named(time, std::move(f), AnimationEventArgument::Float);
   e.floatParameter = arg;
   return AddEvent(std::move(e));
 }
 AnimationClip& AnimationClip::AddEvent(float time, std::string f, int arg) {
-  AnimationEvent e;
-  e.time = time;
-  e.functionName = std::move(f);
-  e.argument = AnimationEventArgument::Int;
+  AnimationEvent e = Named(time, std::move(f), AnimationEventArgument::Int);
   e.intParameter = arg;
   return AddEvent(std::move(e));
 }

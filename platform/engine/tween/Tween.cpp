@@ -49,6 +49,13 @@ TweenDescr Vector(GameObject* owner, TweenKind kind, const Vector4& to, std::uin
   return Handle(d);
 }
 
+// A tween of one axis (0 x, 1 y, 2 z) of a vector.
+TweenDescr OneAxis(GameObject* owner, TweenKind kind, int axis, float to, float time) {
+  Vector4 v(0.0f);
+  v[axis] = to;
+  return Vector(owner, kind, v, static_cast<std::uint8_t>(1 << axis), time);
+}
+
 TweenData* Data(std::uint64_t id) {
   TweenSystem* s = TweenSystem::Get();
   return s ? s->Find(id) : nullptr;
@@ -492,18 +499,12 @@ TweenDescr Tween::Move(GameObject* o, const Vector3& to, float time) { return Ve
 TweenDescr Tween::MoveLocal(GameObject* o, const Vector3& to, float time) {
   return Vector(o, TweenKind::MoveLocal, V4(to), 7, time);
 }
-TweenDescr Tween::MoveX(GameObject* o, float to, float time) { return Vector(o, TweenKind::Move, {to, 0, 0, 0}, 1, time); }
-TweenDescr Tween::MoveY(GameObject* o, float to, float time) { return Vector(o, TweenKind::Move, {0, to, 0, 0}, 2, time); }
-TweenDescr Tween::MoveZ(GameObject* o, float to, float time) { return Vector(o, TweenKind::Move, {0, 0, to, 0}, 4, time); }
-TweenDescr Tween::MoveLocalX(GameObject* o, float to, float time) {
-  return Vector(o, TweenKind::MoveLocal, {to, 0, 0, 0}, 1, time);
-}
-TweenDescr Tween::MoveLocalY(GameObject* o, float to, float time) {
-  return Vector(o, TweenKind::MoveLocal, {0, to, 0, 0}, 2, time);
-}
-TweenDescr Tween::MoveLocalZ(GameObject* o, float to, float time) {
-  return Vector(o, TweenKind::MoveLocal, {0, 0, to, 0}, 4, time);
-}
+TweenDescr Tween::MoveX(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::Move, 0, to, time); }
+TweenDescr Tween::MoveY(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::Move, 1, to, time); }
+TweenDescr Tween::MoveZ(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::Move, 2, to, time); }
+TweenDescr Tween::MoveLocalX(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::MoveLocal, 0, to, time); }
+TweenDescr Tween::MoveLocalY(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::MoveLocal, 1, to, time); }
+TweenDescr Tween::MoveLocalZ(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::MoveLocal, 2, to, time); }
 
 namespace {
 TweenDescr Anchored(RectTransform* target, const Vector4& to, std::uint8_t mask, float time) {
@@ -531,15 +532,9 @@ TweenDescr Tween::Rotate(GameObject* o, const Vector3& to, float time) {
 TweenDescr Tween::RotateLocal(GameObject* o, const Vector3& to, float time) {
   return Vector(o, TweenKind::RotateEulerLocal, V4(to), 7, time);
 }
-TweenDescr Tween::RotateX(GameObject* o, float to, float time) {
-  return Vector(o, TweenKind::RotateEulerLocal, {to, 0, 0, 0}, 1, time);
-}
-TweenDescr Tween::RotateY(GameObject* o, float to, float time) {
-  return Vector(o, TweenKind::RotateEulerLocal, {0, to, 0, 0}, 2, time);
-}
-TweenDescr Tween::RotateZ(GameObject* o, float to, float time) {
-  return Vector(o, TweenKind::RotateEulerLocal, {0, 0, to, 0}, 4, time);
-}
+TweenDescr Tween::RotateX(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::RotateEulerLocal, 0, to, time); }
+TweenDescr Tween::RotateY(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::RotateEulerLocal, 1, to, time); }
+TweenDescr Tween::RotateZ(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::RotateEulerLocal, 2, to, time); }
 TweenDescr Tween::RotateTo(GameObject* o, const Quaternion& to, float time) {
   TweenData* d = Make(o, TweenKind::RotateTo, time);
   if (!d) return {};
@@ -568,9 +563,9 @@ TweenDescr Tween::RotateAroundWorld(GameObject* o, const Vector3& axis, float de
 }
 
 TweenDescr Tween::Scale(GameObject* o, const Vector3& to, float time) { return Vector(o, TweenKind::Scale, V4(to), 7, time); }
-TweenDescr Tween::ScaleX(GameObject* o, float to, float time) { return Vector(o, TweenKind::Scale, {to, 0, 0, 0}, 1, time); }
-TweenDescr Tween::ScaleY(GameObject* o, float to, float time) { return Vector(o, TweenKind::Scale, {0, to, 0, 0}, 2, time); }
-TweenDescr Tween::ScaleZ(GameObject* o, float to, float time) { return Vector(o, TweenKind::Scale, {0, 0, to, 0}, 4, time); }
+TweenDescr Tween::ScaleX(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::Scale, 0, to, time); }
+TweenDescr Tween::ScaleY(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::Scale, 1, to, time); }
+TweenDescr Tween::ScaleZ(GameObject* o, float to, float time) { return OneAxis(o, TweenKind::Scale, 2, to, time); }
 
 namespace {
 TweenDescr ValueOf(GameObject* o, const Vector4& from, const Vector4& to, float time) {

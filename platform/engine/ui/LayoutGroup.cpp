@@ -58,45 +58,33 @@ Vector2 LayoutGroup::AlignmentOffset(const Vector2& used) const {
   return {std::max(0.0f, avail.x - used.x) * f.x, std::max(0.0f, avail.y - used.y) * f.y};
 }
 
-void VerticalLayoutGroup::SetLayout() {
+void LayoutGroup::LayOutLine(int axis, float spacing) {
+  // axis 0: a row (left to right), 1: a column (top down); the other axis aligns each child.
+  const int cross = 1 - axis;
   auto children = LayoutChildren();
   Vector2 used(0.0f);
   for (auto* c : children) {
-    used.x = std::max(used.x, c->sizeDelta().x);
-    used.y += c->sizeDelta().y;
+    used[axis] += c->sizeDelta()[axis];
+    used[cross] = std::max(used[cross], c->sizeDelta()[cross]);
   }
-  if (!children.empty()) used.y += spacing * static_cast<float>(children.size() - 1);
+  if (!children.empty()) used[axis] += spacing * static_cast<float>(children.size() - 1);
   Vector2 off = AlignmentOffset(used);
   Rect r = GetComponent<RectTransform>()->rect();
-  float availW = r.width - padding.left - padding.right;
-  float fx = AlignFactor(childAlignment).x;
-  float y = padding.top + off.y;
+  Vector2 avail(r.width - padding.left - padding.right, r.height - padding.top - padding.bottom);
+  Vector2 start(padding.left, padding.top);
+  float along = start[axis] + off[axis];
+  float factor = AlignFactor(childAlignment)[cross];
   for (auto* c : children) {
-    float x = padding.left + std::max(0.0f, availW - c->sizeDelta().x) * fx;
-    Place(c, x, y);
-    y += c->sizeDelta().y + spacing;
+    Vector2 at(0.0f);
+    at[axis] = along;
+    at[cross] = start[cross] + std::max(0.0f, avail[cross] - c->sizeDelta()[cross]) * factor;
+    Place(c, at.x, at.y);
+    along += c->sizeDelta()[axis] + spacing;
   }
 }
 
-void HorizontalLayoutGroup::SetLayout() {
-  auto children = LayoutChildren();
-  Vector2 used(0.0f);
-  for (auto* c : children) {
-    used.x += c->sizeDelta().x;
-    used.y = std::max(used.y, c->sizeDelta().y);
-  }
-  if (!children.empty()) used.x += spacing * static_cast<float>(children.size() - 1);
-  Vector2 off = AlignmentOffset(used);
-  Rect r = GetComponent<RectTransform>()->rect();
-  float availH = r.height - padding.top - padding.bottom;
-  float fy = AlignFactor(childAlignment).y;
-  float x = padding.left + off.x;
-  for (auto* c : children) {
-    float y = padding.top + std::max(0.0f, availH - c->sizeDelta().y) * fy;
-    Place(c, x, y);
-    x += c->sizeDelta().x + spacing;
-  }
-}
+void VerticalLayoutGroup::SetLayout() { LayOutLine(1, spacing); }
+void HorizontalLayoutGroup::SetLayout() { LayOutLine(0, spacing); }
 
 void GridLayoutGroup::SetLayout() {
   auto children = LayoutChildren();

@@ -34,6 +34,8 @@ class LayoutGroup : public Behaviour {
   void Place(RectTransform* child, float x, float y, const Vector2* size = nullptr) const;
   // Offset that aligns a block of the given size inside the padded rect.
   Vector2 AlignmentOffset(const Vector2& used) const;
+  // Children one after another along an axis (0 a row, 1 a column).
+  void LayOutLine(int axis, float spacing);
 
  private:
   bool _registered = false;
