@@ -9,11 +9,8 @@
 #include "platform/engine/input/PointerRouter.h"
 #include "platform/engine/ui/RectTransform.h"
 
-#if __has_include("platform/engine/Camera.h")
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
-#define VERIMO_HAS_CAMERAS 1
-#endif
 
 namespace engine {
 
@@ -67,7 +64,6 @@ bool TouchScript::Drag(GameObject* object, const Vector2& by, float seconds, int
 std::optional<Vector2> TouchScript::ScreenPointOf(GameObject* object) {
   if (!object) return std::nullopt;
   if (auto* rt = object->GetComponent<RectTransform>(); rt && rt->IsOnCanvas()) return rt->ScreenRect().center();
-#ifdef VERIMO_HAS_CAMERAS
   Vector3 world = object->transform()->position();
   if (auto* c = object->GetComponent<Collider>()) world = c->bounds().center;
   for (PhysicsRaycaster* r : PhysicsRaycaster::ByDepth()) {
@@ -78,7 +74,6 @@ std::optional<Vector2> TouchScript::ScreenPointOf(GameObject* object) {
         s.y <= static_cast<float>(cam->pixelHeight()))
       return Vector2(s.x, s.y);
   }
-#endif
   return std::nullopt;
 }
 
