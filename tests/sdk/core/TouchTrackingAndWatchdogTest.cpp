@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/input/Input.h"
 #include "platform/services/device/NativeBridge.h"
 #include "sdk/core/anrdetector/ANRDetector.h"
 #include "sdk/core/utilities/instanced/TouchTrackingUtility.h"
@@ -57,6 +58,15 @@ TEST_F(TouchTracking, ASubscriberThatUnsubscribesInsideItsCallbackIsNotCalledAga
   touches = {{0, TouchPhase::Began}};
   Frames(2);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TouchTracking, ReadsTheEnginesTouchListByDefault) {
+  TouchTrackingUtility::SetTouchSource(nullptr);
+  engine::Input::FeedPress(0, {100, 100});
+  Frames(1);
+  engine::Input::FeedRelease(0);
+  Frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"down1", "up1"}));
 }
 
 class Watchdog : public sdktest::BareSdkFixture {};

@@ -1,11 +1,20 @@
 #include "sdk/core/utilities/instanced/TouchTrackingUtility.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/input/Input.h"
 
 namespace com::quillop::sdk::utilities::instanced {
 namespace {
+// The engine's touch list of the frame.
+std::vector<TrackedTouch> EngineTouches() {
+  std::vector<TrackedTouch> out;
+  for (const auto& t : engine::Input::touches())
+    out.push_back({t.fingerId, static_cast<TouchPhase>(static_cast<int>(t.phase))});
+  return out;
+}
+
 TouchTrackingUtility::TouchSource& Source() {
-  static TouchTrackingUtility::TouchSource source;
+  static TouchTrackingUtility::TouchSource source = EngineTouches;
   return source;
 }
 }  // namespace
@@ -19,10 +28,10 @@ void TouchTrackingUtility::Initialize() {
   object->AddComponent<TouchTrackingUtility>();
 }
 
-void TouchTrackingUtility::SetTouchSource(TouchSource source) { Source() = std::move(source); }
+void TouchTrackingUtility::SetTouchSource(TouchSource source) { Source() = source ? std::move(source) : EngineTouches; }
 
 void TouchTrackingUtility::ResetForTests() {
-  Source() = nullptr;
+  Source() = EngineTouches;
   TouchDownTracked.Clear();
   TouchUpTracked.Clear();
 }

@@ -28,7 +28,7 @@ class TouchTrackingUtility : public engine::Behaviour {
 
   // After the first scene: creates the persistent object "~TouchTrackingInstance".
   static void Initialize();
-  // Where the touches come from (the engine's touch list); none until set.
+  // Where the touches come from: the engine's touch list unless a test sets another.
   static void SetTouchSource(TouchSource source);
 
   static engine::Event<int> TouchDownTracked;
