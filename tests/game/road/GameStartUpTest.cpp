@@ -131,7 +131,7 @@ TEST_F(GameStartUpTest, NoRemoteOrderUsesTheThirtyTwoBuiltInLevels) {
 }
 
 TEST_F(GameStartUpTest, RemoteOrderReplacesTheBuiltInOne) {
-  remoteStrings["LevelOrder"] = "Ca,Ab,Ba";
+  remoteStrings["LevelOrder"] = R"("Ca","Ab","Ba")";
   StartGame();
   ASSERT_EQ(levelManager->Levels().size(), 3u);
   EXPECT_EQ(levelManager->Levels()[0].LevelID(), LevelIDs::Ca);
