@@ -189,6 +189,7 @@ class LevelRoadFixture : public sdktest::SdkFixture {
   std::vector<std::string> popups;
   std::vector<std::any> popupParameters;
   std::map<std::string, bool, std::less<>> openOverlays;
+  std::vector<std::string> overlayOpenings;
   int screensInitialized = 0;
   int soundInitialized = 0;
 
@@ -207,7 +208,10 @@ class LevelRoadFixture : public sdktest::SdkFixture {
       journal.Add("popup closed");
       if (onClosed) onClosed();
     };
-    b.OpenOverlay = [this](std::string_view overlay) { openOverlays[std::string(overlay)] = true; };
+    b.OpenOverlay = [this](std::string_view overlay) {
+      openOverlays[std::string(overlay)] = true;
+      overlayOpenings.emplace_back(overlay);
+    };
     b.CloseOverlay = [this](std::string_view overlay) { openOverlays[std::string(overlay)] = false; };
     b.IsOverlayOpen = [this](std::string_view overlay) {
       auto it = openOverlays.find(overlay);
@@ -345,6 +349,19 @@ class LevelRoadFixture : public sdktest::SdkFixture {
     MiniGameSystemManager::MiniGameFinished.Subscribe([this](MiniGameTypes, const LevelEndParameters&) { journal.Add("mini-game finished"); });
   }
   std::vector<LevelEndParameters> completed;
+};
+
+// Sets the running level as the level chain would.
+class RunningLevel : public LevelManager {
+ public:
+  static void Set(int levelIndex, LevelIDs id, int orderedLevels = 32) {
+    CurrentSessionData session;
+    session.CurrentLevelIndex = levelIndex;
+    session.CurrentLevelId = id;
+    session.GameType = GameData::GameCode(id);
+    _currentSession = session;
+    _orderedLevelCount = orderedLevels;
+  }
 };
 
 // Sets the positive feedback length that the game panel would report.
