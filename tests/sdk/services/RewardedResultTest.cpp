@@ -48,7 +48,9 @@ TEST_F(RewardedResultFixture, AWatchedVideoRunsTheWholePathInOrderAndRewards) {
 TEST_F(RewardedResultFixture, AVideoClosedWithoutItsRewardEndsFalse) {
   StartMediation();
   Advance(1.5);
-  Mediation().ScriptNextShow(ps::AdFormat::RewardedVideo, {ps::ShowOutcome::CloseWithoutReward});
+  ps::ScriptedShow noReward;
+  noReward.outcome = ps::ShowOutcome::CloseWithoutReward;
+  Mediation().ScriptNextShow(ps::AdFormat::RewardedVideo, noReward);
   QuillopSDK::ShowRewardedAd("Chest");
   Advance(2.5);
   ASSERT_EQ(results.size(), 1u);
