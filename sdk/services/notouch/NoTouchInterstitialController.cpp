@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/input/Input.h"
 #include "sdk/core/QuillopSDK.h"
 
 namespace {
@@ -10,8 +11,10 @@ using com::quillop::sdk::QuillopEvent;
 using com::quillop::sdk::QuillopSDK;
 using com::quillop::sdk::SdkObjectCallback;
 
+int EngineTouchCount() { return engine::Input::touchCount(); }
+
 std::function<int()>& TouchSource() {
-  static std::function<int()> source;
+  static std::function<int()> source = EngineTouchCount;
   return source;
 }
 
@@ -30,13 +33,13 @@ void RemoveIfSubscribed(std::string_view eventName, const SdkObjectCallback& cal
 NoTouchInterstitialController::NoTouchInterstitialController() { SetFrameCallbacks(engine::CallbackUpdate); }
 
 void NoTouchInterstitialController::SetTouchCountSource(std::function<int()> source) {
-  TouchSource() = std::move(source);
+  TouchSource() = source ? std::move(source) : EngineTouchCount;
 }
 
 NoTouchInterstitialController* NoTouchInterstitialController::Instance() { return Current().Get(); }
 
 void NoTouchInterstitialController::ResetForTests() {
-  TouchSource() = nullptr;
+  TouchSource() = EngineTouchCount;
   Current() = nullptr;
 }
 

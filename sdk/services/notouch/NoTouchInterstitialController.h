@@ -38,7 +38,7 @@ class NoTouchInterstitialController : public engine::Behaviour {
   void SetAnimation(CountdownAnimation* animation) { _animation = animation; }
   void SetTimes(float animationStartTime, float animationDuration);
 
-  // How many fingers touch the screen now (the engine's touch list); none until set.
+  // How many fingers touch the screen now: the engine's touch list unless a test sets another.
   static void SetTouchCountSource(std::function<int()> source);
   // The controller of the scene, once created.
   static NoTouchInterstitialController* Instance();

@@ -1,5 +1,6 @@
 // The no-touch interstitial: idle time in a level session, the countdown, touches, waiting
 // for a loaded interstitial, the time scale, and the gap after its close.
+#include "platform/engine/input/Input.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "sdk/services/notouch/NoTouchInterstitialController.h"
@@ -87,6 +88,21 @@ TEST_F(NoTouchInterstitial, ATouchStopsTheCountdownAndLiftingStartsANewIdleWait)
   EXPECT_FALSE(controller->counting());
   Advance(0.4);
   EXPECT_TRUE(controller->counting());
+}
+
+TEST_F(NoTouchInterstitial, AFingerOnTheEnginesTouchListStopsTheCountdown) {
+  NoTouchInterstitialController::SetTouchCountSource(nullptr);  // the engine's touch list
+  StartMediation();
+  Advance(2);
+  controller->Enable();
+  Advance(6);
+  ASSERT_TRUE(controller->counting());
+  engine::Input::FeedPress(0, {500, 900});
+  Frames(1);
+  EXPECT_FALSE(controller->counting());
+  engine::Input::FeedRelease(0);
+  Advance(10);
+  EXPECT_EQ(NoTouchShows(), 1u);  // idle again after the finger lifted
 }
 
 TEST_F(NoTouchInterstitial, ItWaitsForALoadedInterstitialThenCountsDownAtOnce) {
