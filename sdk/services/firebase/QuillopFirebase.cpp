@@ -15,6 +15,12 @@
 #include "sdk/core/timer/Timer.h"
 #include "sdk/core/utilities/InvariantNumbers.h"
 #include "sdk/services/analytics/AnalyticsPayloads.h"
+// The advertisement records come with the mediation services; until both are in one tree
+// the impression events are not sent.
+#if __has_include("sdk/services/ads/QuillopAdInfo.h")
+#include "sdk/services/ads/QuillopAdInfo.h"
+#define QUILLOP_HAS_AD_RECORDS 1
+#endif
 
 namespace com::quillop::sdk {
 namespace {
@@ -273,7 +279,28 @@ float QuillopFirebase::GetFloatValue(const std::string& key, float defaultValue)
   return static_cast<float>(number);
 }
 
-void QuillopFirebase::OnROASTracking(const std::any&) {}
+void QuillopFirebase::OnROASTracking(const std::any& adInfo) {
+#ifdef QUILLOP_HAS_AD_RECORDS
+  const auto* info = std::any_cast<QuillopAdInfo>(&adInfo);
+  if (!info || !info->Revenue) {
+    QuillopSDK::LogError("An impression report without an advertisement record with revenue is not sent");
+    return;
+  }
+  using A = ps::PlatformAnalytics;
+  std::vector<ps::AnalyticsParameter> parameters{
+      ps::AnalyticsParameter::Text(std::string(A::kParameterAdPlatform), std::string(QuillopAdInfo::MEDIATION_NAME)),
+      ps::AnalyticsParameter::Text(std::string(A::kParameterAdSource), info->AdNetwork),
+      ps::AnalyticsParameter::Text(std::string(A::kParameterAdUnitName), info->AdUnit),
+      ps::AnalyticsParameter::Text(std::string(A::kParameterAdFormat), ToString(info->AdType)),
+      ps::AnalyticsParameter::Double(std::string(A::kParameterValue), *info->Revenue),
+      ps::AnalyticsParameter::Text(std::string(A::kParameterCurrency), std::string(QuillopAdInfo::CURRENCY_TYPE)),
+  };
+  A::Instance().LogEvent(std::string(A::kEventAdImpression), parameters);
+  A::Instance().LogEvent("custom_ad_impression", parameters);
+#else
+  (void)adInfo;
+#endif
+}
 
 void QuillopFirebase::ResetForTests() { S() = State{}; }
 
