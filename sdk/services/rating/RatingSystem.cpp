@@ -27,13 +27,14 @@ void RatingSystem::OnRateEvent() { QuillopSDK::CoroutineRunner()->StartCoroutine
 engine::Routine RatingSystem::RequestAndLaunchReview() {
   auto& reviews = ps::ReviewService::Instance();
   std::shared_ptr<const ps::ReviewOperation> request = reviews.RequestReviewFlow();
-  co_await engine::Wait::Until([request] { return request->IsDone(); });
+  // Polled without a capturing predicate: no temporary in the await holds the operation.
+  while (!request->IsDone()) co_await engine::Wait::NextFrame();
   if (request->error != ps::ReviewErrorCode::NoError) {
     QuillopSDK::LogError("RatingSystem", ps::ReviewErrorName(request->error));
     co_return;
   }
   std::shared_ptr<const ps::ReviewOperation> launch = reviews.LaunchReviewFlow(request->info);
-  co_await engine::Wait::Until([launch] { return launch->IsDone(); });
+  while (!launch->IsDone()) co_await engine::Wait::NextFrame();
   if (launch->error != ps::ReviewErrorCode::NoError) QuillopSDK::LogError("RatingSystem", ps::ReviewErrorName(launch->error));
 }
 
