@@ -30,10 +30,6 @@ class AppPlatformServices : public servicestest::ServicesIFixture {
     ps::PlatformRemoteConfig::Instance().SetServerValues(std::move(values));
     RunBootstrap();
   }
-  double Foreground() const { return engine::Time::unscaledTime(); }
-  void AdvanceForegroundTo(double seconds) {
-    while (Foreground() < seconds - 1e-9) Frames(1);
-  }
   void JournalRemoteConfig() { JournalEvent(QuillopEvent::FBase::RemoteConfigInitialized); }
 };
 

@@ -30,9 +30,6 @@ class RemoteConfigApplication : public servicestest::ServicesIFixture {
     RunBootstrap();
     JournalEvent(QuillopEvent::RConf::FetchingCompleted);
   }
-  void AdvanceForegroundTo(double seconds) {
-    while (engine::Time::unscaledTime() < seconds - 1e-9) Frames(1);
-  }
   static std::string TextOf(const ps::LoggedAnalyticsEvent& e, const std::string& name) {
     auto value = Parameter(e, name);
     return value ? std::get<std::string>(*value) : "<missing>";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Bootstrap.h"
+#include "platform/engine/Time.h"
 #include "platform/services/StandInSetup.h"
 #include "platform/services/appplatform/PlatformAnalytics.h"
 #include "sdk/core/QuillopSDK.h"
@@ -88,6 +89,11 @@ class ServicesIFixture : public testsupport::EngineFixture {
     Restart();
     ResetProcessState();
     RunBootstrap();
+  }
+
+  // Frames until the unscaled clock (foreground time) reaches the seconds.
+  void AdvanceForegroundTo(double seconds) {
+    while (engine::Time::unscaledTime() < seconds - 1e-9) Frames(1);
   }
 
   // Settings a test gives the services before each run's bootstrap.

@@ -77,9 +77,6 @@ class StartupQuality : public servicestest::ServicesIFixture {
     runBootstrap = false;
     ServicesIFixture::SetUp();
   }
-  void AdvanceForegroundTo(double seconds) {
-    while (engine::Time::unscaledTime() < seconds - 1e-9) Frames(1);
-  }
 };
 
 TEST_F(StartupQuality, ASuccessfulFetchReportsItsResponseTime) {
