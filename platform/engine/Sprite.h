@@ -4,15 +4,10 @@
 #include <string>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Texture.h"
 
 namespace engine {
-
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  bool Contains(const Vector2& p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-  bool operator==(const Rect&) const = default;
-};
 
 class Sprite {
  public:

@@ -1,0 +1,77 @@
+#pragma once
+// Scripted touches for tests and the app: press, move and release by finger at screen
+// points, at once or over time; tap or drag an object (screen element or collider). Each
+// finger's steps run in order; a step fed in a frame is read at the next input step. The
+// text form (for --script) has one command a line, with its time in seconds from the load:
+//
+//   0.5  press 0 540 960        finger x y
+//   0.6  move 0 560 960
+//   0.7  release 0
+//   1.0  moveover 0 700 960 0.3  finger x y seconds
+//   2.0  tap 540 960 [finger]
+//   3.0  drag 540 960 200 0 0.4 [finger]     x y dx dy seconds
+//   4.0  tapobject Canvas/Play [finger]       an object by name or path
+//   5.0  dragobject Piece 0 300 0.5 [finger]  name dx dy seconds
+//   # comments and empty lines are skipped
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class TouchScript : public EngineSystem {
+ public:
+  static TouchScript& Get();  // the engine must run
+  int Order() const override { return -20; }  // before pointer routing
+  void OnInput() override;
+
+  void Press(int finger, const Vector2& point);
+  void Move(int finger, const Vector2& point);
+  void Release(int finger);
+  void Cancel(int finger);
+  void MoveOver(int finger, const Vector2& to, float seconds);
+  void Wait(int finger, float seconds);
+  void Tap(const Vector2& point, int finger = 0);
+  void Drag(const Vector2& from, const Vector2& by, float seconds, int finger = 0);
+  // False (and nothing scheduled) when the object has no point on the screen.
+  bool Tap(GameObject* object, int finger = 0);
+  bool Drag(GameObject* object, const Vector2& byPixels, float seconds, int finger = 0);
+
+  // The screen point of an object: the centre of a screen element's rect, else the centre of
+  // its collider (or its position) seen through the cameras with a physics raycaster.
+  static std::optional<Vector2> ScreenPointOf(GameObject* object);
+
+  // Schedules the text form; false when a line could not be read (each such line is logged
+  // and skipped).
+  bool Load(std::string_view text);
+  // No step is waiting.
+  bool Idle() const;
+
+ private:
+  enum class Kind { Press, Move, Release, Cancel, MoveOver, Wait, TapObject, DragObject };
+  struct Step {
+    Step(Kind k, double at = 0, Vector2 p = Vector2(0.0f)) : kind(k), notBefore(at), point(p) {}
+    Kind kind;
+    double notBefore = 0;  // real time; 0: when fed
+    Vector2 point{0.0f};
+    float seconds = 0;
+    std::string objectName;
+    bool started = false;
+    double startTime = 0;
+    Vector2 startPoint{0.0f};
+  };
+  void Add(int finger, Step step);
+  bool Run(int finger, Step& step, double now);  // true when the step is done
+
+  std::map<int, std::deque<Step>> _steps;
+  std::map<int, Vector2> _positions;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/engine/ui/InputField.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+// Keeps whole UTF-8 sequences: never cuts between a lead byte and its continuation bytes.
+std::size_t CutPoint(const std::string& s, std::size_t at) {
+  at = std::min(at, s.size());
+  while (at > 0 && at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
+  return at;
+}
+}  // namespace
+
+void InputField::SetText(std::string text) {
+  if (characterLimit > 0 && text.size() > static_cast<std::size_t>(characterLimit))
+    text.resize(CutPoint(text, static_cast<std::size_t>(characterLimit)));
+  if (text == _text) return;
+  _text = std::move(text);
+  _caret = std::min(_caret, static_cast<int>(_text.size()));
+  onValueChanged.Invoke(_text);
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+  _text = std::move(text);
+  _caret = std::min(_caret, static_cast<int>(_text.size()));
+}
+
+void InputField::ActivateInputField() {
+  if (!IsInteractable()) return;
+  _focused = true;
+  _caret = static_cast<int>(_text.size());
+}
+
+void InputField::DeactivateInputField() {
+  if (!_focused) return;
+  _focused = false;
+  onEndEdit.Invoke(_text);
+}
+
+void InputField::SetCaretPosition(int position) {
+  _caret = static_cast<int>(CutPoint(_text, static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(_text.size())))));
+}
+
+void InputField::TypeText(const std::string& typed) {
+  if (!_focused || typed.empty()) return;
+  std::string next = _text;
+  std::size_t at = CutPoint(next, static_cast<std::size_t>(_caret));
+  next.insert(at, typed);
+  std::size_t caret = at + typed.size();
+  if (characterLimit > 0 && next.size() > static_cast<std::size_t>(characterLimit)) return;  // no room
+  _caret = static_cast<int>(caret);
+  SetText(std::move(next));
+  _caret = static_cast<int>(std::min(caret, _text.size()));
+}
+
+void InputField::Backspace() {
+  if (!_focused || _caret <= 0) return;
+  std::size_t end = static_cast<std::size_t>(_caret);
+  std::size_t start = end - 1;
+  while (start > 0 && (static_cast<unsigned char>(_text[start]) & 0xC0) == 0x80) --start;
+  std::string next = _text;
+  next.erase(start, end - start);
+  _caret = static_cast<int>(start);
+  SetText(std::move(next));
+}
+
+void InputField::Submit() {
+  if (!_focused) return;
+  onSubmit.Invoke(_text);
+  DeactivateInputField();
+}
+
+void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField(); }
+
+void InputField::OnDisable() {
+  if (_focused) DeactivateInputField();
+}
+
+}  // namespace engine
