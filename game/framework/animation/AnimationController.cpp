@@ -22,15 +22,8 @@ AnimationController* AnimationController::Instance() {
 void AnimationController::PlayAnimationNamed(const std::string& animationName, engine::Animator* animator,
                                              Action onAnimationFinished, float animationSpeed,
                                              float animationPercentage, Action onPercentageReached) {
-  if (!PlayStateFromStart(animationName, animator, "AnimationSpeed", animationSpeed)) {
-    if (onAnimationFinished) onAnimationFinished();
-    if (onPercentageReached) onPercentageReached();
-    return;
-  }
-  auto* host = Instance();
-  host->StartRoutine(
-      WaitForAnimatorState(animationName, animator, animationPercentage, std::move(onPercentageReached)));
-  host->StartRoutine(WaitForAnimatorState(animationName, animator, 1.0f, std::move(onAnimationFinished)));
+  PlayStateWithWaits(Instance(), animationName, animator, "AnimationSpeed", animationSpeed, animationPercentage,
+                     std::move(onAnimationFinished), std::move(onPercentageReached));
 }
 
 float AnimationController::GetAnimationLength(const std::string& animationName, const engine::Animator* animator) {

@@ -19,4 +19,17 @@ bool PlayStateFromStart(const std::string& stateName, engine::Animator* animator
   return true;
 }
 
+void PlayStateWithWaits(engine::Behaviour* host, const std::string& stateName, engine::Animator* animator,
+                        const char* speedParameter, float speed, float fraction, std::function<void()> onFinished,
+                        std::function<void()> onFractionReached) {
+  if (!PlayStateFromStart(stateName, animator, speedParameter, speed)) {
+    if (onFinished) onFinished();
+    if (onFractionReached) onFractionReached();
+    return;
+  }
+  if (onFractionReached)
+    host->StartRoutine(WaitForAnimatorState(stateName, animator, fraction, std::move(onFractionReached)));
+  host->StartRoutine(WaitForAnimatorState(stateName, animator, 1.0f, std::move(onFinished)));
+}
+
 }  // namespace MiniGameSystem::Animation

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/animation/Animator.h"
@@ -20,5 +21,11 @@ engine::Routine WaitForAnimatorState(std::string stateName, engine::Ref<engine::
 // or a state the animator lacks.
 bool PlayStateFromStart(const std::string& stateName, engine::Animator* animator, const char* speedParameter,
                         float speed);
+
+// Plays the state and starts, on the host, the fraction wait and the end wait; a state that
+// cannot be played runs the finished action, then the fraction action, at once.
+void PlayStateWithWaits(engine::Behaviour* host, const std::string& stateName, engine::Animator* animator,
+                        const char* speedParameter, float speed, float fraction, std::function<void()> onFinished,
+                        std::function<void()> onFractionReached);
 
 }  // namespace MiniGameSystem::Animation
