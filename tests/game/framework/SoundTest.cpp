@@ -7,6 +7,8 @@
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/managers/SoundManager.h"
+#include "game/framework/managers/TriggerSoundWithAnimatorEvent.h"
+#include "platform/engine/animation/AnimationEventHandlers.h"
 #include "platform/engine/GameObject.h"
 #include "tests/game/GameDataFixture.h"
 
@@ -198,6 +200,20 @@ TEST_F(Sound, StopSoundAndContinuousUpdateReachOnlyThatClip) {
   SoundManager::StopSound(SoundTypes::Squish);
   EXPECT_TRUE(Player(m, 0).isPlaying());
   EXPECT_FALSE(Player(m, 1).isPlaying());
+}
+
+TEST_F(Sound, AnimationEventPlaysItsClipBesideWhatPlays) {
+  auto* m = StartSound(2);
+  SoundManager::PlayOneShot(SoundTypes::Slice);
+  auto* animated = engine::GameObject::Create("Animated");
+  animated->AddComponent<MiniGameSystem::Managers::TriggerSoundWithAnimatorEvent>();
+  engine::AnimationEvent event;
+  event.functionName = "TriggerSound";
+  event.argument = engine::AnimationEventArgument::Int;
+  event.intParameter = static_cast<int>(SoundTypes::Wilhelm);
+  EXPECT_TRUE(engine::AnimationEventHandlers::FireOn(animated, event));
+  EXPECT_EQ(ClipOf(m, 1), Clip(SoundTypes::Wilhelm));
+  EXPECT_TRUE(Player(m, 0).isPlaying());
 }
 
 TEST_F(Sound, CallsWithoutAManagerDoNothing) {
