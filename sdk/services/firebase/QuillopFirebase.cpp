@@ -15,12 +15,7 @@
 #include "sdk/core/timer/Timer.h"
 #include "sdk/core/utilities/InvariantNumbers.h"
 #include "sdk/services/analytics/AnalyticsPayloads.h"
-// The advertisement records come with the mediation services; until both are in one tree
-// the impression events are not sent.
-#if __has_include("sdk/services/ads/QuillopAdInfo.h")
 #include "sdk/services/ads/QuillopAdInfo.h"
-#define QUILLOP_HAS_AD_RECORDS 1
-#endif
 
 namespace com::quillop::sdk {
 namespace {
@@ -280,7 +275,6 @@ float QuillopFirebase::GetFloatValue(const std::string& key, float defaultValue)
 }
 
 void QuillopFirebase::OnROASTracking(const std::any& adInfo) {
-#ifdef QUILLOP_HAS_AD_RECORDS
   const auto* info = std::any_cast<QuillopAdInfo>(&adInfo);
   if (!info || !info->Revenue) {
     QuillopSDK::LogError("An impression report without an advertisement record with revenue is not sent");
@@ -297,9 +291,6 @@ void QuillopFirebase::OnROASTracking(const std::any& adInfo) {
   };
   A::Instance().LogEvent(std::string(A::kEventAdImpression), parameters);
   A::Instance().LogEvent("custom_ad_impression", parameters);
-#else
-  (void)adInfo;
-#endif
 }
 
 void QuillopFirebase::ResetForTests() { S() = State{}; }

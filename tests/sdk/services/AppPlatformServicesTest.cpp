@@ -10,10 +10,7 @@
 #include "sdk/core/store/UserData.h"
 #include "tests/sdk/services/ServicesIFixture.h"
 
-#if __has_include("sdk/services/ads/QuillopAdInfo.h")
 #include "sdk/services/ads/QuillopAdInfo.h"
-#define QUILLOP_HAS_AD_RECORDS 1
-#endif
 
 using namespace com::quillop::sdk;
 namespace ps = platform::services;
@@ -239,7 +236,6 @@ TEST_F(AppPlatformServices, AFaultedActivationAfterAFetchKeepsThePlaceholders) {
   EXPECT_TRUE(log.ContainsError("Called Before RC Callback : RC_GetInt:Lives"));
 }
 
-#ifdef QUILLOP_HAS_AD_RECORDS
 TEST_F(AppPlatformServices, AnImpressionWithRevenueIsSentTwice) {
   RunBootstrap();
   Frames(2);
@@ -259,6 +255,5 @@ TEST_F(AppPlatformServices, AnImpressionWithRevenueIsSentTwice) {
   EXPECT_EQ(*Parameter(first[0], "value"), ps::AnalyticsValue(0.02));
   EXPECT_EQ(*Parameter(first[0], "currency"), ps::AnalyticsValue(std::string("USD")));
 }
-#endif
 
 }  // namespace
