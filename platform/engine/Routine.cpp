@@ -74,9 +74,9 @@ namespace Wait {
 WaitRequest NextFrame() { return {detail::WaitKind::NextFrame, 0.0, nullptr, nullptr}; }
 WaitRequest Seconds(double s) { return {detail::WaitKind::Seconds, s, nullptr, nullptr}; }
 WaitRequest Realtime(double s) { return {detail::WaitKind::Realtime, s, nullptr, nullptr}; }
-WaitRequest Until(std::function<bool()> p) { return {detail::WaitKind::Until, 0.0, std::move(p), nullptr}; }
-WaitRequest While(std::function<bool()> p) {
-  return Until([p = std::move(p)] { return !p(); });
+WaitRequest UntilFunction(std::function<bool()> p) { return {detail::WaitKind::Until, 0.0, std::move(p), nullptr}; }
+WaitRequest WhileFunction(std::function<bool()> p) {
+  return UntilFunction([p = std::move(p)] { return !p(); });
 }
 WaitRequest FixedUpdate() { return {detail::WaitKind::FixedUpdate, 0.0, nullptr, nullptr}; }
 WaitRequest EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0.0, nullptr, nullptr}; }

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -109,8 +110,26 @@ namespace Wait {
 WaitRequest NextFrame();
 WaitRequest Seconds(double gameSeconds);     // does not advance at time scale 0
 WaitRequest Realtime(double realSeconds);    // real time, background included
-WaitRequest Until(std::function<bool()> predicate);  // tested once a frame after the updates
-WaitRequest While(std::function<bool()> predicate);
+WaitRequest UntilFunction(std::function<bool()> predicate);
+WaitRequest WhileFunction(std::function<bool()> predicate);
+
+// The compiler (GCC 12) destroys a closure made inside a co_await expression twice, so a
+// predicate that owns something (a shared_ptr, a string, a std::function) is named first:
+//   auto ready = [p] { return p->done; };  co_await Wait::Until(ready);
+template <class F>
+constexpr bool kSafeInAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>;
+
+// Tested once a frame after the updates, from the frame after the wait began.
+template <class F>
+WaitRequest Until(F&& predicate) {
+  static_assert(kSafeInAwait<F>, "name a predicate that owns values before awaiting it (see above)");
+  return UntilFunction(std::function<bool()>(std::forward<F>(predicate)));
+}
+template <class F>
+WaitRequest While(F&& predicate) {
+  static_assert(kSafeInAwait<F>, "name a predicate that owns values before awaiting it (see above)");
+  return WhileFunction(std::function<bool()>(std::forward<F>(predicate)));
+}
 WaitRequest FixedUpdate();
 WaitRequest EndOfFrame();
 }  // namespace Wait

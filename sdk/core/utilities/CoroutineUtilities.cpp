@@ -14,7 +14,7 @@ engine::Routine WaitSecondsThen(double seconds, std::function<void()> onComplete
 }
 
 engine::Routine WaitUntilThen(std::function<bool()> condition, std::function<void()> onComplete) {
-  co_await engine::Wait::Until(std::move(condition));
+  co_await engine::Wait::Until(condition);  // a named predicate: see Wait::Until
   if (onComplete) onComplete();
 }
 

@@ -1,4 +1,6 @@
 // Routines: waits, time scale, stopping, and the stop rules.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
@@ -57,6 +59,11 @@ class Host : public Behaviour {
   Routine Throws() {
     co_await Wait::NextFrame();
     throw std::runtime_error("routine failed");
+  }
+  Routine UntilShared(std::shared_ptr<int> value) {
+    auto positive = [value] { return *value > 0; };
+    co_await Wait::Until(positive);
+    done = true;
   }
   Routine UntilFlag(bool* flag) {
     co_await Wait::Until([flag] { return *flag; });
@@ -201,6 +208,18 @@ TEST_F(RoutineTest, UntilIsTestedAfterTheUpdatesOfLaterFrames) {
   EXPECT_FALSE(h->done);  // not tested in the frame it began
   Frames(1);
   EXPECT_TRUE(h->done);
+}
+
+TEST_F(RoutineTest, NamedPredicateOwningAValueIsReleasedOnceWhenTheWaitEnds) {
+  auto* h = NewHost();
+  auto value = std::make_shared<int>(0);
+  h->StartRoutine(h->UntilShared(value));
+  Frames(2);
+  EXPECT_FALSE(h->done);
+  *value = 1;
+  Frames(2);
+  EXPECT_TRUE(h->done);
+  EXPECT_EQ(value.use_count(), 1);
 }
 
 TEST_F(RoutineTest, StoppingBeforeTheTimeMeansTheRestNeverRuns) {
