@@ -18,7 +18,7 @@ class NoTouchInterstitialManager : public engine::Behaviour {
   NoTouchInterstitialManager() { SetFrameCallbacks(engine::CallbackNone); }
 
   static inline engine::Ref<NoTouchInterstitialManager> Instance;
-  engine::Ref<com::quillop::sdk::NoTouchInterstitialController> _controller;
+  engine::Ref<::NoTouchInterstitialController> _controller;
 
   void Awake() override;
   void OnDestroy() override;

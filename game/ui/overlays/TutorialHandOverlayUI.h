@@ -1,28 +1,30 @@
 #pragma once
-// The tutorial-hand overlay: draws and animates the hand of the tutorial manager. The overlay
-// comes with its screen; here it keeps the movement it was asked to play.
+// The tutorial-hand overlay: draws and animates the hand of the tutorial manager. Its drawing
+// comes with the overlay's screen; here it keeps the movement it was asked to play.
+#include <any>
 #include <optional>
 
 #include "game/framework/managers/TutorialManager.h"
-#include "platform/engine/Component.h"
+#include "game/framework/ui/OverlayUI.h"
 
 namespace MiniGameSystem::UI::Overlays {
 
-class TutorialHandOverlayUI : public engine::Behaviour {
+class TutorialHandOverlayUI : public OverlayUI {
  public:
-  TutorialHandOverlayUI() { SetFrameCallbacks(engine::CallbackNone); }
-
-  void Open() { _isOpen = true; }
-  void Close() { _isOpen = false; }
-  bool IsOpen() const { return _isOpen; }
+  TutorialHandOverlayUI() { _type = OverlayTypes::TutorialHandOverlayUI; }
 
   void DoHandMovement(const Managers::TutorialManager::HandMovementData& data) { _shownHand = data; }
   void HideHand() { _shownHand.reset(); }
   // The movement being played, if the hand is shown.
   const std::optional<Managers::TutorialManager::HandMovementData>& ShownHand() const { return _shownHand; }
 
+ protected:
+  void OnBeforeOpen(const std::any&) override {}
+  void OnAfterOpen(const std::any&) override {}
+  void OnBeforeClose() override {}
+  void OnAfterClose() override {}
+
  private:
-  bool _isOpen = false;
   std::optional<Managers::TutorialManager::HandMovementData> _shownHand;
 };
 

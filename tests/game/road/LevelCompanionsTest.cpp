@@ -68,27 +68,34 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- no-touch interstitial ----
 
 TEST_F(LevelCompanionsTest, NoTouchControllerRunsOnlyDuringALevelWhenSwitchedOn) {
+  ExpectErrors();
+  withNoTouchInterstitial = true;
   remoteBools["NoTouchInterstitialEnabled"] = true;
   StartGame();
   ASSERT_NE(Live(), nullptr);
-  EXPECT_TRUE(noTouchController->IsCounting());
+  EXPECT_TRUE(noTouchController->canShow());
   Live()->FinishMiniGame(true, 0);
   Advance(1.0);
   ASSERT_EQ(completed.size(), 1u);
-  EXPECT_FALSE(noTouchController->IsCounting());
+  EXPECT_FALSE(noTouchController->canShow());
+  EXPECT_TRUE(OtherErrors().empty());
 }
 
 TEST_F(LevelCompanionsTest, NoTouchControllerStaysOffWhileTheSwitchIsOff) {
+  ExpectErrors();
+  withNoTouchInterstitial = true;
   StartGame();
   ASSERT_NE(Live(), nullptr);
-  EXPECT_FALSE(noTouchController->IsCounting());
+  EXPECT_FALSE(noTouchController->canShow());
+  EXPECT_TRUE(OtherErrors().empty());
 }
 
 TEST_F(LevelCompanionsTest, NoTouchWiringWaitsForRemoteConfigurationAndConsentAndHappensOnce) {
+  ExpectErrors();
   remoteBools["NoTouchInterstitialEnabled"] = true;
   consentGiven = false;
   auto* object = engine::GameObject::Create("NoTouch");
-  auto* controller = object->AddComponent<com::quillop::sdk::NoTouchInterstitialController>();
+  auto* controller = object->AddComponent<::NoTouchInterstitialController>();
   auto* manager = object->AddComponent<NoTouchInterstitialManager>();
   manager->_controller = controller;
   const auto listeners = LevelManager::LevelSessionStarted.Count();
@@ -106,7 +113,8 @@ TEST_F(LevelCompanionsTest, NoTouchWiringWaitsForRemoteConfigurationAndConsentAn
   EXPECT_EQ(LevelManager::LevelSessionStarted.Count(), listeners + 1);
   EXPECT_EQ(LevelManager::LevelSessionCompleted.Count(), endListeners + 1);
   LevelManager::LevelSessionStarted.Raise();
-  EXPECT_TRUE(controller->IsCounting());
+  EXPECT_TRUE(controller->canShow());
+  EXPECT_TRUE(OtherErrors().empty());
 }
 
 // ---- no connection ----
