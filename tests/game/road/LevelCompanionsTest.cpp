@@ -5,6 +5,8 @@
 #include "game/framework/managers/InGameAnalyticsProvider.h"
 #include "game/framework/managers/MGSBridge.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Bootstrap.h"
+#include "sdk/services/analytics/InGameAnalyticsProvider.h"
 #include "platform/engine/SettingsStore.h"
 #include "tests/game/road/LevelRoadFixture.h"
 
@@ -227,6 +229,22 @@ TEST_F(LevelCompanionsTest, AnalyticsOperationsGiveTheLevelNumberAndTagOnceALeve
   EXPECT_EQ(tag(), "Ca");
   EXPECT_TRUE(extra().is_null());
   EXPECT_TRUE(log.Contains("GetAdditionalAnalytics is NOT IMPLEMENTED!"));
+}
+
+TEST_F(LevelCompanionsTest, BootstrapHandsTheOperationsToTheSdkProvider) {
+  using SdkProvider = com::quillop::sdk::InGameAnalyticsProvider;
+  SdkProvider::ResetForTests();
+  engine::Bootstrap bootstrap;
+  MiniGameSystem::InGameAnalyticsProvider::Register(bootstrap);
+  bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
+  EXPECT_EQ(SdkProvider::GetCurrentLevelIndex(), -1) << "no level yet: the SDK's default";
+  EXPECT_EQ(SdkProvider::GetCurrentLevelTag(), "-1");
+  GameConfig::SetLevelOrder({LevelIDs::Ca});
+  StartGame();
+  EXPECT_EQ(SdkProvider::GetCurrentLevelIndex(), 1);
+  EXPECT_EQ(SdkProvider::GetCurrentLevelTag(), "Ca");
+  EXPECT_TRUE(SdkProvider::GetAdditionalAnalytics().is_null());
+  SdkProvider::ResetForTests();
 }
 
 // ---- host mode ----
