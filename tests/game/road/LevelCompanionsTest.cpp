@@ -1,5 +1,7 @@
 // The level-session companions (rate-us, no-touch interstitial, no-connection popup,
 // attribution keys), the tutorial manager, the game's analytics operations and host mode.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "game/framework/managers/InGameAnalyticsProvider.h"
@@ -34,6 +36,7 @@ struct RateUsCase {
   std::vector<bool> opensAtLevel;  // level numbers 1, 2, ...
   int finalAttempts;
 };
+void PrintTo(const RateUsCase& c, std::ostream* out) { *out << c.name; }
 
 class RateUsTest : public LevelCompanionsTest, public ::testing::WithParamInterface<RateUsCase> {};
 
@@ -143,6 +146,7 @@ struct KeyCase {
   std::vector<TikTokEventKeyPair> pairs;
   std::vector<std::string> sent;
 };
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class AttributionKeyTest : public LevelCompanionsTest, public ::testing::WithParamInterface<KeyCase> {};
 
