@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/framework/managers/EasyTutorialHandler.h"
 #include "game/framework/managers/InGameAnalyticsProvider.h"
 #include "game/framework/managers/MGSBridge.h"
 #include "platform/engine/Application.h"
@@ -196,6 +197,29 @@ TEST_F(TutorialHandTest, HandShowsOnlyInListedGames) {
   EXPECT_FALSE(TutorialManager::LastHand().has_value()) << "an unlisted game forgets the last hand";
   TutorialManager::ShowHand(Hand());
   EXPECT_FALSE(handOverlay->ShownHand().has_value());
+}
+
+TEST_F(TutorialHandTest, TutorialHandlerShowsAPhaseAfterItsDelayUnlessFinishedFirst) {
+  GameConfig::SetLevelOrder({LevelIDs::Ca});
+  GameConfig::SetTutorialHandGames({"C"});
+  StartGame();
+  auto* object = engine::GameObject::Create("Tutorial");
+  auto* from = engine::GameObject::Create("From")->transform();
+  auto* to = engine::GameObject::Create("To")->transform();
+  auto* handler = object->AddComponent<EasyTutorialHandler>();
+  handler->_tutorialPhases.push_back({snapshotCamera, TutorialManager::HandActionTypes::Drag, from, to,
+                                      TutorialManager::LoopTypes::PingPong, 0.8f});
+  handler->ShowTutorial(0, 2);
+  Advance(1.0);
+  handler->Finish();
+  Advance(2.0);
+  EXPECT_FALSE(handOverlay->ShownHand().has_value()) << "finished within the delay";
+  handler->ShowTutorial(0, 1);
+  from->SetPosition({1, 2, 3});
+  Advance(1.1);
+  ASSERT_TRUE(handOverlay->ShownHand().has_value());
+  EXPECT_EQ(handOverlay->ShownHand()->StartWorldPos, engine::Vector3(1, 2, 3)) << "positions taken when shown";
+  EXPECT_EQ(handOverlay->ShownHand()->HandActionType, TutorialManager::HandActionTypes::Drag);
 }
 
 TEST_F(TutorialHandTest, WithoutTheRemoteListNoHandIsShown) {
