@@ -76,6 +76,22 @@ TEST_F(MiniGameHostTest, FinishDelayRunsOnRealTimeAndTheFreezeFrameHoldOnGameTim
   EXPECT_TRUE(std::any_cast<FeedbackTypeList>(p[4]).empty());
 }
 
+TEST_F(MiniGameHostTest, HiddenRestartButtonIsAnnouncedAtStartAndAfterTheFinishOnly) {
+  Flags().hideRestart = true;
+  MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Subscribe([this] { journal.Add("hide restart at start"); });
+  MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Subscribe([this] { journal.Add("hide restart at finish"); });
+  StartGame();
+  EXPECT_TRUE(journal.InOrder({"mini-game started", "hide restart at start"}));
+  GamePanelUI::RestartLevelClicked.Raise();
+  Frames(3);
+  EXPECT_EQ(journal.Count("hide restart at finish"), 0u) << "a disposal for a restart raises neither finish event";
+  EXPECT_EQ(journal.Count("hide restart at start"), 2u) << "the reloaded instance announces it again";
+  Live()->FinishMiniGame(true, 0);
+  Advance(1.0);
+  EXPECT_TRUE(journal.InOrder({"mini-game finished", "hide restart at finish"}));
+  EXPECT_EQ(journal.Count("hide restart at finish"), 1u);
+}
+
 TEST_F(MiniGameHostTest, FinishMiniGameCountsOncePerRun) {
   StartGame();
   int starts = 0;
