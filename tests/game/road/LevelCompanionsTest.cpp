@@ -222,6 +222,22 @@ TEST_F(TutorialHandTest, TutorialHandlerShowsAPhaseAfterItsDelayUnlessFinishedFi
   EXPECT_EQ(handOverlay->ShownHand()->HandActionType, TutorialManager::HandActionTypes::Drag);
 }
 
+TEST_F(TutorialHandTest, PausedMiniGameReopensItsOverlaysAndReplaysTheHandOnResume) {
+  GameConfig::SetLevelOrder({LevelIDs::Ca});
+  GameConfig::SetTutorialHandGames({"C"});
+  StartGame();
+  TutorialManager::ShowHand(Hand());
+  openOverlays["TutorialHandOverlayUI"] = true;
+  host->PauseMinigame(true);
+  EXPECT_FALSE(openOverlays["TutorialHandOverlayUI"]);
+  EXPECT_FALSE(Live()->gameObject()->activeSelf());
+  handOverlay->HideHand();
+  host->ResumeMinigame(true);
+  EXPECT_TRUE(openOverlays["TutorialHandOverlayUI"]);
+  EXPECT_TRUE(Live()->gameObject()->activeSelf());
+  EXPECT_TRUE(handOverlay->ShownHand().has_value()) << "the last hand is replayed";
+}
+
 TEST_F(TutorialHandTest, WithoutTheRemoteListNoHandIsShown) {
   StartGame();
   TutorialManager::ShowHand(Hand());
