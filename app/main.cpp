@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/services/StandInSetup.h"
 #include "platform/services/appplatform/PlatformRemoteConfig.h"
+#include "game/framework/managers/InGameAnalyticsProvider.h"
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/services/SdkServicesBootstrap.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
 
   engine::Bootstrap bootstrap;
   com::quillop::sdk::SdkServicesBootstrap::Register(bootstrap);
+  MiniGameSystem::InGameAnalyticsProvider::Register(bootstrap);
   bootstrap.RunThrough(engine::StartupStage::AfterAssembliesLoaded);
   Watch("RConf_FetchingCompleted", "remote configuration applied");
   Watch("InternalAppTracking_ATTResulted", "tracking authorisation known");
