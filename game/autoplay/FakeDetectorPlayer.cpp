@@ -125,6 +125,11 @@ engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {
   auto deciding = [level] { return level && level->_inputHandler && level->_inputHandler->gameObject()->activeInHierarchy(); };
   co_await engine::Wait::Until(deciding);
   co_await engine::Wait::Seconds(options.verdictDelay);
+  if (options.stopBeforeVerdict) {
+    Step("deciding");
+    _finished = true;
+    co_return;
+  }
 
   const bool throwIt = SheetSaysFake(*level) == options.success;
   if (options.verdict == Verdict::Flick) {

@@ -32,6 +32,8 @@ class FakeDetectorPlayer : public engine::Behaviour {
     // and its priority window.
     float verdictDelay = 0.8f;
     int finger = 0;
+    // Stops at the decision stage, leaving the verdict to the caller.
+    bool stopBeforeVerdict = false;
   };
 
   static constexpr float FlickPixels = 60;
