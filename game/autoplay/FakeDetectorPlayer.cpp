@@ -97,6 +97,7 @@ engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {
     touches.Drag(at, engine::Vector2(40, 0), 0.2f, finger);
     co_await engine::Wait::Until(idle);
     co_await engine::Wait::Seconds(0.1);
+    if (!live || !level) co_return;
     Step("shoe turned");
   }
 
@@ -110,6 +111,7 @@ engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {
     }
     touches.Press(finger, ScreenPoint(game, tool->transform()->position()));
     co_await engine::Wait::Seconds(LiftWait);
+    if (!live || !level || !clue) co_return;
     touches.MoveOver(finger, ScreenPoint(game, clue->transform()->position()), CarrySeconds);
     co_await engine::Wait::Until(idle);
     auto found = [clue] { return !clue || clue->IsFound; };
@@ -120,11 +122,13 @@ engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {
     co_await engine::Wait::Until(idle);
     Step(std::string(found() ? "found with the " : "not found with the ") + ToolName(clue->ToolType));
     co_await engine::Wait::Seconds(HomeWait);
+    if (!live || !level) co_return;
   }
 
-  auto deciding = [level] { return level && level->_inputHandler && level->_inputHandler->gameObject()->activeInHierarchy(); };
+  auto deciding = [level] { return !level || (level->_inputHandler && level->_inputHandler->gameObject()->activeInHierarchy()); };
   co_await engine::Wait::Until(deciding);
   co_await engine::Wait::Seconds(options.verdictDelay);
+  if (!live || !level) co_return;
   if (options.stopBeforeVerdict) {
     Step("deciding");
     _finished = true;

@@ -88,6 +88,7 @@ TEST_P(FakeDetectorPlayThroughTest, PlaysTheLevelToItsEnd) {
   if (c.success) {
     EXPECT_TRUE(journal.InOrder({"decision stage", "finish true"})) << journal.Joined();
     EXPECT_EQ(HapticCount(engine::HapticTypes::Success), 1) << "the verdict comes after the landing's priority window";
+    EXPECT_GE(LastHapticTime(engine::HapticTypes::Success) - LastHapticTime(engine::HapticTypes::SoftImpact), 0.2);
     EXPECT_EQ(journal.Count("scored -80"), 0u);
     Advance(1.4 - elapsed);
     EXPECT_EQ(journal.Count("finish delay ended"), 0u);
