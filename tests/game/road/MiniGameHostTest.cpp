@@ -3,6 +3,8 @@
 // lighting and gameplay time.
 #include <cmath>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "game/framework/managers/DefaultRenderSettings.h"
@@ -94,6 +96,7 @@ struct DelayCase {
   double notYet;  // seconds at which the level end is not yet reported (negative: skip)
   double done;    // seconds at which it is
 };
+void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.name; }
 
 class FinishDelayTest : public MiniGameHostTest, public ::testing::WithParamInterface<DelayCase> {};
 
@@ -131,6 +134,7 @@ struct ScoreCase {
   bool raised;
   FeedbackTypeList expected;
 };
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.name; }
 
 class GainScoreTest : public MiniGameHostTest, public ::testing::WithParamInterface<ScoreCase> {};
 
@@ -219,6 +223,7 @@ struct SecondChanceCase {
   bool finishes;  // else restarts
   bool success;
 };
+void PrintTo(const SecondChanceCase& c, std::ostream* out) { *out << c.name; }
 
 class SecondChanceTest : public MiniGameHostTest, public ::testing::WithParamInterface<SecondChanceCase> {};
 
