@@ -319,7 +319,7 @@ const std::vector<LevelSheet>& Levels() {
        {{ToolType::MagnifyingGlass, false, -1.1f, -0.3f},
         {ToolType::MaterialChecker, false, 0.0f, 0.3f, false},
         {ToolType::SmellDetector, true, 1.1f, -0.3f},
-        {ToolType::MagnifyingGlass, false, -0.45f, -0.3f}}},
+        {ToolType::MagnifyingGlass, true, -0.45f, -0.3f}}},
   };
   return levels;
 }

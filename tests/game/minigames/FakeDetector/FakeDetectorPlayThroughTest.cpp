@@ -28,6 +28,7 @@ const PlayCase Cases[] = {
     {"LoaferFailureByRelease", LevelIDs::Ac, "Level_Loafer", false, V::Release},
     {"WrappedSneakerSuccessByRelease", LevelIDs::Ad, "Level_Sneaker", true, V::Release},
     {"WrappedSneakerFailureByFlick", LevelIDs::Ad, "Level_Sneaker", false, V::Flick},
+    {"LevelIndexFiveBuildsTheThirdTemplate", LevelIDs::Af, "Level_Loafer", true, V::Release},
 };
 
 class FakeDetectorPlayThroughTest : public FakeDetectorFixture, public ::testing::WithParamInterface<PlayCase> {};

@@ -126,7 +126,7 @@ TEST_F(FakeDetectorToolsTest, LeavingAHalfFilledClueCancelsTheFillAndComingBackT
 TEST_F(FakeDetectorToolsTest, ADetectorFillsOneClueAtATimeAndAFoundClueNeverReportsAgain) {
   Open(LevelIDs::Ac);
   auto* first = FullClue(0);
-  auto* second = FullClue(3);  // both the magnifier's, side by side
+  auto* second = FullClue(3);  // both the magnifier's, side by side; one real, one fake
   const auto between = (first->transform()->position() + second->transform()->position()) * 0.5f;
   const float fill = Level()->MagnifyingGlassController->magnifyingGlassTriggerDetector->_delayTimeToDetect;
   PickUp(Level()->MagnifyingGlassController->gameObject());
@@ -138,10 +138,20 @@ TEST_F(FakeDetectorToolsTest, ADetectorFillsOneClueAtATimeAndAFoundClueNeverRepo
   Advance(fill * 0.5 + 0.1);
   EXPECT_EQ(Stages(), 1u);
   EXPECT_NE(first->IsFound, second->IsFound);
+  // The magnifier's icons open in list order, each with the result of the clue just found.
+  auto* firstIcon = Level()->_checkpoints[0].Get();
+  auto* secondIcon = Level()->_checkpoints[3].Get();
+  const bool foundFake = first->IsFound ? first->IsFake : second->IsFake;
+  EXPECT_TRUE(firstIcon->IsOpen());
+  EXPECT_FALSE(secondIcon->IsOpen());
+  Advance(0.1);
   Advance(fill + 0.1);
   EXPECT_EQ(Stages(), 2u) << "the other clue fills once the first is done";
   EXPECT_TRUE(first->IsFound && second->IsFound);
+  EXPECT_TRUE(secondIcon->IsOpen());
   Advance(2);
+  EXPECT_FLOAT_EQ((foundFake ? firstIcon->_fakeParent : firstIcon->_realParent)->transform()->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ((foundFake ? secondIcon->_realParent : secondIcon->_fakeParent)->transform()->localScale().x, 1.0f);
   CarryBy(engine::Vector2(0, -300));
   CarryBy(engine::Vector2(0, 300));
   Advance(2);
