@@ -1,0 +1,106 @@
+// The first-play tutorial behind the stored "FirstTimePlaying" (created as 1, cleared by the
+// first verdict, absent after a second-chance restart) and the tool skins of the selected
+// rewarded item.
+#include <gtest/gtest.h>
+
+#include "game/framework/gamedata/GameDataManager.h"
+#include "platform/engine/SettingsStore.h"
+#include "tests/game/minigames/FakeDetector/FakeDetectorFixture.h"
+
+namespace fakedetectortest {
+namespace {
+
+using roadtest::LevelIDs;
+using GameData::GameDataManager;
+using GameData::ItemStatus;
+using GameData::MiniGameTypes;
+
+constexpr const char* Key = "FirstTimePlaying";
+
+class FakeDetectorTutorialTest : public FakeDetectorFixture {
+ protected:
+  std::string TutorialState() const { return Game()->_tutorialAnimator->GetCurrentAnimatorStateInfo(0).name; }
+  // Frames until the tutorial overlay is in the state, or a second has passed.
+  bool ReachesState(const std::string& state) {
+    for (int i = 0; i < 60 && TutorialState() != state; ++i) Frames(1);
+    return TutorialState() == state;
+  }
+};
+
+TEST_F(FakeDetectorTutorialTest, FirstPlayCreatesTheSettingShowsEveryStepAndTheVerdictClearsIt) {
+  ASSERT_FALSE(engine::SettingsStore::HasKey(Key));
+  StartOn(LevelIDs::Aa);
+  EXPECT_EQ(engine::SettingsStore::GetInt(Key, -1), 1) << "created at the first activation";
+  WaitForShoe();
+  EXPECT_TRUE(ReachesState("FirstStage")) << TutorialState();
+
+  // Turning the shoe ends stage one; picking up the lamp ends stage two.
+  Touches().Drag(ScreenOf(Level()->InspectManager->gameObject()), engine::Vector2(40, 0), 0.2f);
+  Advance(0.3);
+  EXPECT_TRUE(ReachesState("SecondStage")) << TutorialState();
+  Touches().Tap(ScreenOf(Level()->UVLighterController->gameObject()));
+  Advance(0.5);
+  EXPECT_TRUE(ReachesState("Exit")) << TutorialState();
+  EXPECT_EQ(engine::SettingsStore::GetInt(Key, -1), 1) << "still first play until the verdict";
+
+  FakeDetectorPlayer::Options options;
+  options.turnShoe = false;
+  PlayToVerdict(options);
+  EXPECT_EQ(engine::SettingsStore::GetInt(Key, -1), 0);
+}
+
+TEST_F(FakeDetectorTutorialTest, SecondChanceRestartShowsNoTutorial) {
+  StartOn(LevelIDs::Aa);
+  FakeDetectorPlayer::Options options;
+  options.success = false;
+  PlayToVerdict(options);
+  EXPECT_EQ(engine::SettingsStore::GetInt(Key, -1), 0) << "the wrong verdict clears it too";
+  Advance(2.1);
+  ASSERT_EQ(journal.Count("popup SecondChanceRetryPopup"), 1u) << journal.Joined();
+  auto* failed = Game();
+  RaiseRewarded("FakeDetector", true);  // retry watched
+  for (int i = 0; i < 600 && (Game() == failed || !Game() || !Level()); ++i) Frames(1);
+  ASSERT_NE(Game(), nullptr);
+  ASSERT_NE(Game(), failed) << "the restart rebuilds the mini-game";
+  WaitForShoe();
+  Frames(30);
+  EXPECT_EQ(TutorialState(), "Hidden") << "no tutorial after a restart";
+  EXPECT_EQ(engine::SettingsStore::GetInt(Key, -1), 0);
+}
+
+TEST_F(FakeDetectorTutorialTest, LevelWithoutTutorialShowsNoneOnFirstPlay) {
+  StartOn(LevelIDs::Ab);
+  EXPECT_EQ(engine::SettingsStore::GetInt(Key, -1), 1);
+  WaitForShoe();
+  Frames(30);
+  EXPECT_EQ(TutorialState(), "Hidden");
+}
+
+struct SkinCase {
+  const char* name;
+  int selected;
+  const char* shown;
+  const char* hidden;
+};
+
+class ToolSkins : public FakeDetectorFixture, public ::testing::WithParamInterface<SkinCase> {};
+
+TEST_P(ToolSkins, TheSelectedRewardedItemChoosesTheSkinOfTheGlassAndTheLamp) {
+  const auto& c = GetParam();
+  for (int item = 0; item < 2; ++item)
+    engine::SettingsStore::SetInt(GameDataManager::CastItemDataToString(MiniGameTypes::FakeDetector, item),
+                                  static_cast<int>(item == c.selected ? ItemStatus::Selected : ItemStatus::Unlock));
+  StartOn(LevelIDs::Ab);
+  for (auto* tool : {Level()->UVLighterController->gameObject(), Level()->MagnifyingGlassController->gameObject()}) {
+    EXPECT_TRUE(tool->transform()->Find(c.shown)->gameObject()->activeSelf()) << tool->name;
+    EXPECT_FALSE(tool->transform()->Find(c.hidden)->gameObject()->activeSelf()) << tool->name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, ToolSkins,
+                         ::testing::Values(SkinCase{"Standard", 0, "Skin_Standard", "Skin_Rewarded"},
+                                           SkinCase{"Rewarded", 1, "Skin_Rewarded", "Skin_Standard"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fakedetectortest
