@@ -22,7 +22,10 @@ namespace gametest {
 class RunningLevel : public MiniGameSystem::Managers::LevelManager {
  public:
   static void Set(int levelIndex, MiniGameSystem::GameData::LevelIDs id = MiniGameSystem::GameData::LevelIDs::Aa) {
-    _currentSession = CurrentSessionData{levelIndex, id};
+    CurrentSessionData session;
+    session.CurrentLevelIndex = levelIndex;
+    session.CurrentLevelId = id;
+    _currentSession = session;
   }
   static void SetInitialized(bool value) { _isInitialized = value; }
 };

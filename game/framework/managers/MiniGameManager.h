@@ -1,0 +1,168 @@
+#pragma once
+// The contract of every mini-game: the base component on the root of a mini-game template.
+// The host drives it through the framework steps and hears it through its instance events;
+// a mini-game answers only through the operations offered here (score, secondary score,
+// stage completed, collect key, the second-chance popup, finish, restart).
+#include <any>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/framework/gamedata/AttributeLevels.h"
+#include "game/framework/gamedata/FeedbackType.h"
+#include "game/framework/gamedata/MiniGameTypes.h"
+#include "game/framework/managers/ILightAndShadowSettingsOverridable.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/tween/Tween.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace com::quillop::sdk {
+struct RewardedResult;
+}
+
+namespace MiniGameSystem::Managers {
+
+class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettingsOverridable {
+ public:
+  using FinishParameters = std::optional<std::map<std::string, std::any>>;
+
+  MiniGameManager() { SetFrameCallbacks(engine::CallbackNone); }
+
+  // ---- authored fields ----
+  std::shared_ptr<engine::Material> _skybox;
+  std::string Notes =
+      "A changed skybox is only used for the background unless a reflection cubemap is baked with it.";
+  engine::Ref<engine::Light> _sunSource;
+  bool _useSkyboxAsEnvironmentLightning = false;
+  engine::Color _ambientColor{0, 0, 0, 1};
+  std::shared_ptr<engine::Cubemap> _cubemap;
+  bool _useDefaultCubeMap = true;
+  bool _useCustomShadowDistance = false;
+  float _customShadowDistance = 30;
+  bool _useFog = false;
+  engine::Color _fogColor{0.5f, 0.5f, 0.5f, 1};
+  engine::FogMode _fogMode = engine::FogMode::ExponentialSquared;
+  float _fogStart = 0;
+  float _fogEnd = 300;
+  float _fogStrength = 0.01f;
+  bool _hasRewardedObjects = false;
+  int ObjectPrizeForRewardedObjectPopupWithMoney = 0;
+  bool RewardedObjectsShowIs2D = false;
+  bool RewardedObjectsShowIs3D = false;
+  std::vector<std::shared_ptr<engine::Sprite>> RewardedObjectSpritesHideable;
+  std::vector<engine::Ref<engine::GameObject>> RewardedObjectsHideable;
+  GameData::MiniGameTypes _gameType = GameData::MiniGameTypes::FakeDetector;
+  int _endGameScore = 0;
+  GameData::FeedbackTypeList _gainScoreFeedbackTypes;
+  GameData::FeedbackTypeList _endgameGainScoreFeedbackTypes{GameData::FeedbackType::ImageParticleFeedback};
+
+  // ---- read-only properties ----
+  GameData::MiniGameTypes GameType() const { return _gameType; }
+  int EndGameScore() const { return _endGameScore; }
+  const GameData::FeedbackTypeList& GainScoreFeedbackTypes() const { return _gainScoreFeedbackTypes; }
+  // The mini-game's attribute increments, a plain value (zeros: no increase).
+  const GameData::AttributeLevels& AttributeLevels() const { return _attributeLevels; }
+  int LostMoney() const { return _lostMoney; }
+  const std::vector<std::shared_ptr<engine::Sprite>>& RewardedObjectSprites() const { return RewardedObjectSpritesHideable; }
+  const std::vector<engine::Ref<engine::GameObject>>& RewardedObjects() const { return RewardedObjectsHideable; }
+  bool IsFinished() const { return _isFinished; }
+
+  // ---- lighting ----
+  std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
+  engine::Light* SunSource() const override { return _sunSource.Get(); }
+  bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
+  bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
+  engine::Color AmbientColor() const override { return _ambientColor; }
+  std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
+  bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
+  float CustomShadowDistance() const override { return _customShadowDistance; }
+  bool UseFog() const override { return _useFog; }
+  engine::Color FogColor() const override { return _fogColor; }
+  engine::FogMode FogMode() const override { return _fogMode; }
+  float FogStart() const override { return _fogStart; }
+  float FogEnd() const override { return _fogEnd; }
+  float FogStrength() const override { return _fogStrength; }
+
+  // ---- what a mini-game provides ----
+  virtual engine::Camera* MiniGameCamera() const = 0;
+  virtual engine::Canvas* MiniGameCanvas() const = 0;
+  virtual bool HasFailScreen() const = 0;
+  virtual bool HideRestartButton() const = 0;
+  virtual bool HasOwnKeyCollectionImplementation() const = 0;
+  virtual bool HasOwnRestartSystem() const = 0;
+  virtual void OnJustBeforeMiniGameActivated(int miniGameLevelIndex) = 0;
+  virtual void OnJustAfterMiniGameActivated() = 0;
+  virtual void OnJustBeforeMiniGameDeActivated() = 0;
+  virtual void OnJustAfterMiniGameDeActivated() = 0;
+  virtual void HandleRewardedObject() {}
+  virtual void HandleCustomizableCharacter();
+  virtual void OpenRewardedPopup() { OpenRewardedPopupWith(0); }
+  virtual void OpenRewardedPopup(int parameter) { OpenRewardedPopupWith(parameter); }
+  virtual void OnRewardedAdWatched(const com::quillop::sdk::RewardedResult& result);
+  virtual void OnNoThanksPressed();
+  virtual void OnRewardedPressed();
+  virtual void GainScore(int amount, const GameData::FeedbackTypeList& feedbackTypes);
+  virtual void GainSecondaryScore(int amount);
+  virtual void GainGameEndScore();
+
+  // ---- events (the host is the only subscriber) ----
+  engine::Event<> RestartedInternally;
+  engine::Event<bool, const FinishParameters&> ClosingMiniGameSequenceFinished;
+  engine::Event<bool> BeforeActivatedFinished;  // restarted
+  engine::Event<> AfterActivatedFinished;
+  engine::Event<bool> ClosingMiniGameSequenceStarted;  // success
+  engine::Event<> DelayedClosingMiniGameSequenceStarted;
+  engine::Event<bool> BeforeDeactivateFinished;  // restarted
+  engine::Event<bool> AfterDeactivateFinished;   // success
+  engine::Event<> RewardedPopupOpening;
+  engine::Event<int, const GameData::FeedbackTypeList&> Scored;
+  engine::Event<int, const GameData::FeedbackTypeList&> SecondaryScored;
+  engine::Event<const engine::Vector3&, const engine::Quaternion&> InGameKeyCollected;  // screen point, rotation
+
+  // ---- framework steps, called by the host in this order ----
+  void BeforeActivationMiniGame(int miniGameLevelIndex, bool restarted);
+  void AfterActivationMiniGame();
+  void VanishMinigame();
+  void BeforeDeactivateMiniGame();
+  void AfterDeactivateMinigame();
+
+  // ---- operations offered to mini-games ----
+  void FinishMiniGame(bool isSuccessful, float delay, FinishParameters parameters = std::nullopt);
+  void StageCompleted(bool isSuccess);
+  void CollectKey(engine::Transform* keyTransform);
+  void SendMiniGameCustomEvent(const std::string& name, const std::map<std::string, std::any>& parameters);
+  void RestartMiniGame();
+
+  // ---- offered to others ----
+  bool IsRewardedObjectsValid() const;
+
+  // The bus form of OnRewardedAdWatched (payload: the rewarded result).
+  void OnRewardedResultedFromBus(const std::any& payload);
+
+  void OnDestroy() override;
+
+ private:
+  void OpenRewardedPopupWith(int parameter);
+  void CancelDelayedFinish();
+
+  FinishParameters _finishParameters;
+  bool _isRestarted = false;
+  bool _isFinished = false;
+  bool _isFinishedSuccessfully = false;
+  engine::TweenDescr _delayedFinishTween;
+  bool _gameEndScoreGained = false;
+  int _stageIndex = 0;
+  float _lastStageCompletedTime = 0;
+  GameData::AttributeLevels _attributeLevels;
+  int _lostMoney = 0;
+  bool _selectedObjectSubscribed = false;
+};
+
+}  // namespace MiniGameSystem::Managers

@@ -1,0 +1,546 @@
+#include "game/framework/managers/MiniGameSystemManager.h"
+
+#include <utility>
+
+#include "game/framework/config/GameConfig.h"
+#include "game/framework/managers/DefaultRenderSettings.h"
+#include "game/framework/managers/GameManager.h"
+#include "game/framework/managers/LevelManager.h"
+#include "game/framework/managers/ScreenCalls.h"
+#include "game/framework/managers/TutorialManager.h"
+#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/ui/popups/RewardedOptionPopupUI.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace MiniGameSystem::Managers {
+
+using com::quillop::sdk::QuillopEvent;
+using com::quillop::sdk::QuillopSDK;
+using com::quillop::sdk::SdkObjectCallback;
+using Config::GameConfig;
+using GameMechBehaviours::MicroGames::MicroGameManager;
+using GameMechBehaviours::MicroGames::MicroGameSystemManager;
+using GameMechBehaviours::MicroGames::MicroGameTypes;
+using UI::Popups::RewardedOptionPopupUI;
+
+void MiniGameSystemManager::Initialize(std::shared_ptr<MiniGamesTemplateList> /*templateList*/) {
+  _renderTexture =
+      std::make_shared<engine::RenderTexture>(engine::Screen::width(), engine::Screen::height(), 16,
+                                              engine::RenderTextureFormat::ARGB32);
+  _renderTexture->dimension = engine::TextureDimension::Tex2D;
+  _renderTexture->filterMode = engine::FilterMode::Point;
+  _renderTexture->Create();
+  if (_backgroundImage) _backgroundImage->texture = _renderTexture;
+  if (_snapshotCamera) _snapshotCamera->targetTexture = _renderTexture;
+
+  DefaultRenderSettings::Capture();
+
+  LevelManager::LevelDataLoaded.Subscribe<&MiniGameSystemManager::OnLevelDataLoaded>(this);
+  LevelManager::LevelRestarted.Subscribe<&MiniGameSystemManager::OnLevelRestarted>(this);
+  LevelManager::LevelSessionStarted.Subscribe<&MiniGameSystemManager::OnLevelSessionStarted>(this);
+  _isInitialized = true;
+}
+
+void MiniGameSystemManager::OnDestroy() {
+  LevelManager::LevelDataLoaded.Unsubscribe<&MiniGameSystemManager::OnLevelDataLoaded>(this);
+  LevelManager::LevelRestarted.Unsubscribe<&MiniGameSystemManager::OnLevelRestarted>(this);
+  LevelManager::LevelSessionStarted.Unsubscribe<&MiniGameSystemManager::OnLevelSessionStarted>(this);
+  RemovePendingSteps();
+  if (auto* miniGame = CurrentMiniGameManager.Get()) {
+    UnsubscribeFrom(miniGame);
+    UnwireFailScreen(miniGame);
+  }
+  CurrentMiniGameManager = nullptr;
+}
+
+// ---- micro-game entries ----
+
+std::optional<MicroGameTypes> MiniGameSystemManager::EntryAt(const std::vector<int>& order) {
+  const int index = LevelManager::Session.ModdedLevelIndex();
+  if (order.empty() || index < 0 || index >= static_cast<int>(order.size())) return std::nullopt;
+  const int entry = order[static_cast<std::size_t>(index)];
+  if (entry <= 0) return std::nullopt;
+  return static_cast<MicroGameTypes>(entry - 1);
+}
+
+bool MiniGameSystemManager::ShouldOpenOutside(std::optional<MicroGameTypes> kind, bool restarted) const {
+  auto* micro = GameManager::MicroGameSystemManager();
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!kind || !micro || !miniGame) return false;
+  return micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
+      miniGame->GameType(), *kind, restarted, LevelManager::Session.GameType(), miniGame->IsRewardedObjectsValid(),
+      miniGame->ObjectPrizeForRewardedObjectPopupWithMoney);
+}
+
+bool MiniGameSystemManager::ShouldOpenInside(std::optional<MicroGameTypes> kind, bool restarted) const {
+  auto* micro = GameManager::MicroGameSystemManager();
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!kind || !micro || !miniGame) return false;
+  return micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(
+      miniGame->GameType(), *kind, restarted, LevelManager::Session.GameType(), miniGame->IsRewardedObjectsValid(),
+      miniGame->ObjectPrizeForRewardedObjectPopupWithMoney);
+}
+
+void MiniGameSystemManager::OnceMicroGameStarted(std::function<void(MicroGameManager*)> step) {
+  if (_microGameStartedStep) MicroGameSystemManager::MicroGameStarted.Unsubscribe(_microGameStartedStep);
+  _microGameStartedStep = MicroGameSystemManager::MicroGameStarted.Subscribe(
+      [this, step = std::move(step)](MicroGameManager* microGame) {
+        MicroGameSystemManager::MicroGameStarted.Unsubscribe(_microGameStartedStep);
+        _microGameStartedStep = 0;
+        step(microGame);
+      },
+      this);
+}
+
+void MiniGameSystemManager::OnceMicroGameFinished(std::function<void()> step) {
+  if (_microGameFinishedStep) MicroGameSystemManager::MicroGameFinished.Unsubscribe(_microGameFinishedStep);
+  _microGameFinishedStep = MicroGameSystemManager::MicroGameFinished.Subscribe(
+      [this, step = std::move(step)](bool) {
+        MicroGameSystemManager::MicroGameFinished.Unsubscribe(_microGameFinishedStep);
+        _microGameFinishedStep = 0;
+        step();
+      },
+      this);
+}
+
+void MiniGameSystemManager::OnceAllMicroGamesFinished(std::function<void()> step) {
+  if (_allMicroGamesFinishedStep) MicroGameSystemManager::AllMicroGamesFinished.Unsubscribe(_allMicroGamesFinishedStep);
+  _allMicroGamesFinishedStep = MicroGameSystemManager::AllMicroGamesFinished.Subscribe(
+      [this, step = std::move(step)] {
+        MicroGameSystemManager::AllMicroGamesFinished.Unsubscribe(_allMicroGamesFinishedStep);
+        _allMicroGamesFinishedStep = 0;
+        step();
+      },
+      this);
+}
+
+void MiniGameSystemManager::RemovePendingSteps() {
+  if (_microGameStartedStep) MicroGameSystemManager::MicroGameStarted.Unsubscribe(_microGameStartedStep);
+  if (_microGameFinishedStep) MicroGameSystemManager::MicroGameFinished.Unsubscribe(_microGameFinishedStep);
+  if (_allMicroGamesFinishedStep) MicroGameSystemManager::AllMicroGamesFinished.Unsubscribe(_allMicroGamesFinishedStep);
+  _microGameStartedStep = _microGameFinishedStep = _allMicroGamesFinishedStep = 0;
+  if (_freezeFrameHold) {
+    engine::Tween::Cancel(gameObject(), _freezeFrameHold.uniqueId(), false);
+    _freezeFrameHold = {};
+    if (_snapshotCamera) _snapshotCamera->SetEnabled(false);
+  }
+}
+
+// ---- start ----
+
+void MiniGameSystemManager::OnLevelDataLoaded(bool restarted) { StartMiniGame(restarted); }
+
+void MiniGameSystemManager::StartMiniGame(bool restarted) {
+  _miniGameLevelIndex = LevelManager::Session.MiniGameLevelIndex();
+  auto tmpl = LevelManager::Session.TemplateAsset();
+  if (!tmpl) {
+    engine::Debug::LogError("The running level has no mini-game template to start");
+    return;
+  }
+  if (CurrentMiniGameManager) DisposeMiniGame(false, true);
+  engine::GameObject* instance = engine::Assets::Instantiate(*tmpl, transform(), true);
+  auto* miniGame = instance ? instance->GetComponent<MiniGameManager>() : nullptr;
+  if (!miniGame) {
+    engine::Debug::LogError("The instantiated mini-game template carries no MiniGameManager");
+    if (instance) engine::Destroy(instance);
+    return;
+  }
+  CurrentMiniGameManager = miniGame;
+  SubscribeTo(miniGame);
+
+  const auto front = EntryAt(GameConfig::FrontMicroGameOrder());
+  if (ShouldOpenOutside(front, restarted)) {
+    OnceMicroGameStarted([this](MicroGameManager* microGame) {
+      if (!(microGame && microGame->Is2DGame()) && _transitionCamera) _transitionCamera->gameObject()->SetActive(false);
+    });
+    engine::Ref<MiniGameManager> ref(miniGame);
+    OnceMicroGameFinished([this, ref] {
+      if (ref && ref == CurrentMiniGameManager) ref->BeforeActivationMiniGame(_miniGameLevelIndex, false);
+    });
+    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *front);
+    return;
+  }
+  miniGame->BeforeActivationMiniGame(_miniGameLevelIndex, restarted);
+}
+
+void MiniGameSystemManager::SubscribeTo(MiniGameManager* m) {
+  m->RestartedInternally.Subscribe<&MiniGameSystemManager::OnRestartedInternally>(this);
+  m->ClosingMiniGameSequenceFinished.Subscribe<&MiniGameSystemManager::OnMiniGameFinished>(this);
+  m->BeforeActivatedFinished.Subscribe<&MiniGameSystemManager::OnBeforeActivatedFinished>(this);
+  m->AfterActivatedFinished.Subscribe<&MiniGameSystemManager::OnAfterActivatedFinished>(this);
+  m->ClosingMiniGameSequenceStarted.Subscribe<&MiniGameSystemManager::OnClosingMiniGameSequenceStarted>(this);
+  m->DelayedClosingMiniGameSequenceStarted.Subscribe<&MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted>(this);
+  m->BeforeDeactivateFinished.Subscribe<&MiniGameSystemManager::OnBeforeDeactivateFinished>(this);
+  m->AfterDeactivateFinished.Subscribe<&MiniGameSystemManager::OnAfterDeactivateFinished>(this);
+  m->RewardedPopupOpening.Subscribe<&MiniGameSystemManager::OnRewardedPopupOpening>(this);
+  m->Scored.Subscribe<&MiniGameSystemManager::ForwardScored>(this);
+  m->SecondaryScored.Subscribe<&MiniGameSystemManager::ForwardSecondaryScored>(this);
+  m->InGameKeyCollected.Subscribe<&MiniGameSystemManager::ForwardKeyCollected>(this);
+}
+
+void MiniGameSystemManager::UnsubscribeFrom(MiniGameManager* m) {
+  m->RestartedInternally.Unsubscribe<&MiniGameSystemManager::OnRestartedInternally>(this);
+  m->ClosingMiniGameSequenceFinished.Unsubscribe<&MiniGameSystemManager::OnMiniGameFinished>(this);
+  m->BeforeActivatedFinished.Unsubscribe<&MiniGameSystemManager::OnBeforeActivatedFinished>(this);
+  m->AfterActivatedFinished.Unsubscribe<&MiniGameSystemManager::OnAfterActivatedFinished>(this);
+  m->ClosingMiniGameSequenceStarted.Unsubscribe<&MiniGameSystemManager::OnClosingMiniGameSequenceStarted>(this);
+  m->DelayedClosingMiniGameSequenceStarted.Unsubscribe<&MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted>(
+      this);
+  m->BeforeDeactivateFinished.Unsubscribe<&MiniGameSystemManager::OnBeforeDeactivateFinished>(this);
+  m->AfterDeactivateFinished.Unsubscribe<&MiniGameSystemManager::OnAfterDeactivateFinished>(this);
+  m->RewardedPopupOpening.Unsubscribe<&MiniGameSystemManager::OnRewardedPopupOpening>(this);
+  m->Scored.Unsubscribe<&MiniGameSystemManager::ForwardScored>(this);
+  m->SecondaryScored.Unsubscribe<&MiniGameSystemManager::ForwardSecondaryScored>(this);
+  m->InGameKeyCollected.Unsubscribe<&MiniGameSystemManager::ForwardKeyCollected>(this);
+}
+
+void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  miniGame->gameObject()->SetActive(true);
+  const auto front = EntryAt(GameConfig::FrontMicroGameOrder());
+  if (ShouldOpenInside(front, isRestarted)) {
+    engine::Ref<MiniGameManager> ref(miniGame);
+    OnceMicroGameFinished([this, ref, isRestarted] {
+      if (ref && ref == CurrentMiniGameManager) ContinueActivation(isRestarted);
+    });
+    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *front);
+    return;
+  }
+  ContinueActivation(isRestarted);
+}
+
+void MiniGameSystemManager::ContinueActivation(bool isRestarted) {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  if (auto* micro = GameManager::MicroGameSystemManager()) micro->OpenStayingOpenMicroGames(miniGame, isRestarted);
+  if (LevelManager::Session.IsPrimaryMoneyBubbledLevel()) ScreenCalls::OpenOverlay(PrimaryMoneyOverlay);
+  if (LevelManager::Session.IsSecondaryMoneyBubbledLevel()) ScreenCalls::OpenOverlay(SecondaryMoneyOverlay);
+  _gamePlayTimeSentOnThisGameplay = false;
+  _gamePlayTime = 0;
+  _gamePlayStartTime = engine::Time::time();
+  engine::Ref<MiniGameManager> ref(miniGame);
+  miniGame->AfterActivationMiniGame();
+  // A listener of the start may have restarted the level: wire only the mini-game still live.
+  if (ref && ref == CurrentMiniGameManager && ref->HasFailScreen()) WireFailScreen(ref.Get());
+}
+
+void MiniGameSystemManager::OnAfterActivatedFinished() {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  if (_transitionCamera) _transitionCamera->gameObject()->SetActive(false);
+  const bool hideRestart = miniGame->HideRestartButton();
+  MiniGameStarted.Raise(miniGame->GameType());
+  if (hideRestart) MiniGameStartedWithHideRestartOption.Raise();
+}
+
+void MiniGameSystemManager::WireFailScreen(MiniGameManager* miniGame) {
+  if (_failScreenWired) return;
+  _rewardedResultListener = SdkObjectCallback::Of<&MiniGameManager::OnRewardedResultedFromBus>(miniGame);
+  QuillopSDK::AddListener(QuillopEvent::MediationRVHandle::OnRewardedResulted, _rewardedResultListener);
+  RewardedOptionPopupUI::WatchRewardedButtonClicked.Subscribe<&MiniGameManager::OnRewardedPressed>(miniGame);
+  RewardedOptionPopupUI::NoThanksClicked.Subscribe<&MiniGameManager::OnNoThanksPressed>(miniGame);
+  _failScreenWired = true;
+}
+
+void MiniGameSystemManager::UnwireFailScreen(MiniGameManager* miniGame) {
+  if (!_failScreenWired) return;
+  _failScreenWired = false;
+  QuillopSDK::RemoveListener(QuillopEvent::MediationRVHandle::OnRewardedResulted, _rewardedResultListener);
+  _rewardedResultListener = {};
+  RewardedOptionPopupUI::WatchRewardedButtonClicked.Unsubscribe<&MiniGameManager::OnRewardedPressed>(miniGame);
+  RewardedOptionPopupUI::NoThanksClicked.Unsubscribe<&MiniGameManager::OnNoThanksPressed>(miniGame);
+}
+
+// ---- forwarders ----
+
+void MiniGameSystemManager::ForwardScored(int amount, const GameData::FeedbackTypeList& feedback) {
+  MiniGameScored.Raise(amount, feedback);
+}
+void MiniGameSystemManager::ForwardSecondaryScored(int amount, const GameData::FeedbackTypeList& feedback) {
+  MiniGameSecondaryScored.Raise(amount, feedback);
+}
+void MiniGameSystemManager::ForwardKeyCollected(const engine::Vector3& position, const engine::Quaternion& rotation) {
+  MiniGameInGameKeyCollected.Raise(position, rotation);
+}
+
+// ---- finish chain ----
+
+void MiniGameSystemManager::OnClosingMiniGameSequenceStarted(bool /*success*/) {
+  if (auto* micro = GameManager::MicroGameSystemManager()) micro->CloseMicroGamesOnMiniGameFinish();
+}
+
+void MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted() {
+  engine::Ref<MiniGameManager> ref = CurrentMiniGameManager;
+  if (!ref) return;
+  auto* micro = GameManager::MicroGameSystemManager();
+  if (!micro) {
+    ref->VanishMinigame();
+    return;
+  }
+  OnceAllMicroGamesFinished([this, ref] {
+    if (ref && ref == CurrentMiniGameManager) ref->VanishMinigame();
+  });
+  micro->CloseMicroGamesOnMiniGameDelayedFinish();
+}
+
+void MiniGameSystemManager::OnMiniGameFinished(bool /*success*/, const MiniGameManager::FinishParameters&) {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  if (!_gamePlayTimeSentOnThisGameplay) {
+    _gamePlayTimeSentOnThisGameplay = true;
+    _gamePlayTime = MeasureGameplayTime();
+  }
+  if (!GameManager::IsCallableMGS()) {
+    QuillopSDK::TrackLevelEnd();
+    if (const auto* keys = GameManager::TikTokEventKeyHolder()) {
+      if (auto key = keys->KeyForLevel(LevelManager::Session.CurrentLevelIndex() + 1))
+        QuillopSDK::SendAppTrackingEvent(*key);
+    }
+  }
+  miniGame->BeforeDeactivateMiniGame();
+}
+
+void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  ScreenCalls::CloseOverlay(PrimaryMoneyOverlay);
+  ScreenCalls::CloseOverlay(SecondaryMoneyOverlay);
+  const auto end = EntryAt(GameConfig::EndMicroGameOrder());
+  if (ShouldOpenInside(end, restarted)) {
+    OnceMicroGameStarted([](MicroGameManager*) {});
+    engine::Ref<MiniGameManager> ref(miniGame);
+    OnceMicroGameFinished([this, ref] {
+      if (ref && ref == CurrentMiniGameManager) FreezeFrameAndDeactivate();
+    });
+    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *end);
+    return;
+  }
+  FreezeFrameAndDeactivate();
+}
+
+void MiniGameSystemManager::FreezeFrameAndDeactivate() {
+  engine::Ref<MiniGameManager> ref = CurrentMiniGameManager;
+  if (!ref) return;
+  Snapshot(ref->MiniGameCamera(), false, [this, ref] {
+    if (!ref || ref != CurrentMiniGameManager) return;
+    if (_transitionCamera) _transitionCamera->gameObject()->SetActive(true);
+    ref->AfterDeactivateMinigame();
+  });
+}
+
+void MiniGameSystemManager::OnAfterDeactivateFinished(bool success) {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  _isSuccessful = success;
+  const auto end = EntryAt(GameConfig::EndMicroGameOrder());
+  auto* micro = GameManager::MicroGameSystemManager();
+  if (end && micro &&
+      micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
+          miniGame->GameType(), *end, false, LevelManager::Session.GameType(), miniGame->IsRewardedObjectsValid(),
+          miniGame->ObjectPrizeForRewardedObjectPopupWithMoney)) {
+    engine::Ref<MiniGameManager> ref(miniGame);
+    OnceMicroGameFinished([this, ref] {
+      if (ref && ref == CurrentMiniGameManager) DisposeMiniGame(true, _isSuccessful);
+    });
+    micro->InstantiateMicroGame(miniGame, *end);
+    return;
+  }
+  DisposeMiniGame(true, success);
+}
+
+void MiniGameSystemManager::RestoreDefaultRenderSettings() {
+  auto& scene = engine::RenderSettings::Current();
+  scene.skybox = DefaultRenderSettings::Skybox;
+  if (auto* sun = DefaultRenderSettings::SunSource.Get()) sun->gameObject()->SetActive(true);
+  scene.ambientMode =
+      DefaultRenderSettings::UseSkyboxAsEnvironmentLightning ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
+  scene.sun = DefaultRenderSettings::SunSource;
+  scene.fog = DefaultRenderSettings::UseFog;
+  scene.fogMode = DefaultRenderSettings::FogMode;
+  scene.fogColor = DefaultRenderSettings::FogColor;
+  scene.fogStartDistance = DefaultRenderSettings::FogStart;
+  scene.fogEndDistance = DefaultRenderSettings::FogEnd;
+  scene.fogDensity = DefaultRenderSettings::FogStrength;
+  engine::RenderSettings::RefreshEnvironmentLighting();
+}
+
+void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccessful) {
+  engine::Ref<MiniGameManager> ref = CurrentMiniGameManager;
+  RemovePendingSteps();
+  if (!ref) return;
+  MiniGameManager* miniGame = ref.Get();
+  UnsubscribeFrom(miniGame);
+  UnwireFailScreen(miniGame);
+
+  RestoreDefaultRenderSettings();
+
+  const auto type = miniGame->GameType();
+  const bool hideRestart = miniGame->HideRestartButton();
+  LevelEndParameters parameters{std::any(isSuccessful), std::any(false), std::any(GameData::AttributeLevels(miniGame->AttributeLevels())),
+                                std::any(miniGame->EndGameScore()), std::any(miniGame->GainScoreFeedbackTypes())};
+  // Its pending delays go with it now, not at the end of the frame.
+  engine::Tween::CancelInChildren(miniGame->gameObject(), false);
+  engine::GameObject* object = miniGame->gameObject();
+  object->SetActive(false);
+  engine::Destroy(object);
+  CurrentMiniGameManager = nullptr;
+
+  if (isFinished) {
+    MiniGameFinished.Raise(type, parameters);
+    if (hideRestart) MiniGameFinishedWithHideRestartOption.Raise();
+  }
+}
+
+// ---- restarts ----
+
+void MiniGameSystemManager::OnLevelRestarted() {
+  if (!_gamePlayTimeSentOnThisGameplay) {
+    _gamePlayTimeSentOnThisGameplay = true;
+    _gamePlayTime = MeasureGameplayTime();
+  }
+  // A restart that reloads the level disposes the running mini-game, also one with its own
+  // restart system; only that mini-game's own internal restart keeps it.
+  if (CurrentMiniGameManager && !_ownRestartUnderWay) DisposeMiniGame(false, true);
+}
+
+void MiniGameSystemManager::OnRestartedInternally() {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  if (miniGame->HasOwnRestartSystem()) {
+    _ownRestartUnderWay = true;
+    try {
+      MiniGameRestartedWithHasOwnRestartOption.Raise();
+    } catch (...) {
+      _ownRestartUnderWay = false;
+      throw;
+    }
+    _ownRestartUnderWay = false;
+  } else
+    MiniGameRestartedWithoutOwnRestartOption.Raise();
+}
+
+void MiniGameSystemManager::OnRewardedPopupOpening() {
+  if (!_gamePlayTimeSentOnThisGameplay) _gamePlayTime = MeasureGameplayTime();
+}
+
+// ---- gameplay time ----
+
+float MiniGameSystemManager::MeasureGameplayTime() {
+  return static_cast<float>(engine::Time::time() - _gamePlayStartTime);
+}
+
+float MiniGameSystemManager::GetGameplayTime(bool reset, bool stopNow) {
+  if (stopNow) {
+    if (_gamePlayTimeSentOnThisGameplay) return _gamePlayTime;
+    _gamePlayTimeSentOnThisGameplay = true;
+  }
+  _gamePlayTime = MeasureGameplayTime();
+  if (reset) _gamePlayTimeSentOnThisGameplay = true;
+  return _gamePlayTime;
+}
+
+// ---- pause and resume ----
+
+void MiniGameSystemManager::PauseMinigame(bool deactivateMinigame) {
+  if (ScreenCalls::IsOverlayOpen(TutorialHandOverlay)) _toBeClosedOverlaysList.emplace_back(TutorialHandOverlay);
+  if (ScreenCalls::IsOverlayOpen(DescriptionOverlay)) _toBeClosedOverlaysList.emplace_back(DescriptionOverlay);
+  for (const auto& overlay : _toBeClosedOverlaysList) ScreenCalls::CloseOverlay(overlay);
+  if (deactivateMinigame && CurrentMiniGameManager) CurrentMiniGameManager->gameObject()->SetActive(false);
+}
+
+void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {
+  const auto overlays = std::move(_toBeClosedOverlaysList);
+  _toBeClosedOverlaysList.clear();
+  for (const auto& overlay : overlays) {
+    ScreenCalls::OpenOverlay(overlay);
+    if (overlay == DescriptionOverlay) ScreenCalls::RestartDescription();
+    if (overlay == TutorialHandOverlay) TutorialManager::RestartTutorialHand();
+  }
+  if (auto* miniGame = CurrentMiniGameManager.Get()) {
+    OpenLightAndShadowSettingsOverridedTemplate(*miniGame);
+    if (activateMinigame) miniGame->gameObject()->SetActive(true);
+  }
+}
+
+// ---- freeze-frame ----
+
+void MiniGameSystemManager::Snapshot(engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete) {
+  if (_snapshotCamera && targetCamera) {
+    auto* snap = _snapshotCamera.Get();
+    snap->transform()->SetPosition(targetCamera->transform()->position());
+    snap->transform()->SetRotation(targetCamera->transform()->rotation());
+    snap->clearFlags = targetCamera->clearFlags;
+    snap->backgroundColor = targetCamera->backgroundColor;
+    snap->cullingMask = targetCamera->cullingMask & ~(1 << engine::LayerMask::NameToLayer("UI"));
+    snap->nearClipPlane = targetCamera->nearClipPlane;
+    snap->farClipPlane = targetCamera->farClipPlane;
+    snap->orthographic = targetCamera->orthographic;
+    snap->orthographicSize = targetCamera->orthographicSize;
+    snap->fieldOfView = targetCamera->fieldOfView;
+    snap->SetEnabled(true);
+    snap->Render();
+  }
+  auto finish = [this, onComplete = std::move(onComplete)] {
+    _freezeFrameHold = {};
+    if (_snapshotCamera) _snapshotCamera->SetEnabled(false);
+    if (onComplete) onComplete();
+  };
+  if (isInstant) {
+    finish();
+    return;
+  }
+  if (_freezeFrameHold) engine::Tween::Cancel(gameObject(), _freezeFrameHold.uniqueId(), false);
+  _freezeFrameHold = engine::Tween::DelayedCall(gameObject(), FreezeFrameHoldSeconds, std::move(finish));
+}
+
+// ---- lighting ----
+
+void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedTemplate(const ILightAndShadowSettingsOverridable& settings) {
+  auto& scene = engine::RenderSettings::Current();
+  scene.skybox = settings.Skybox() ? settings.Skybox() : DefaultRenderSettings::Skybox;
+  auto* defaultSun = DefaultRenderSettings::SunSource.Get();
+  if (auto* sun = settings.SunSource()) {
+    scene.sun = sun;
+    if (defaultSun && defaultSun != sun) defaultSun->gameObject()->SetActive(false);
+  } else {
+    scene.sun = defaultSun;
+    if (defaultSun) defaultSun->gameObject()->SetActive(true);
+  }
+  scene.ambientMode = settings.UseSkyboxAsEnvironmentLightning() ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
+  const engine::Color black{0, 0, 0, 1};
+  const auto ambient = settings.AmbientColor();
+  scene.ambientLight = ambient == black ? DefaultRenderSettings::AmbientColor : ambient;
+  scene.defaultReflectionMode = engine::DefaultReflectionMode::Custom;
+  if (auto cubemap = settings.Cubemap())
+    scene.customReflection = cubemap;
+  else
+    scene.customReflection = settings.UseDefaultCubeMap() ? DefaultRenderSettings::Cubemap : nullptr;
+  engine::QualitySettings::SetShadowDistance(settings.UseCustomShadowDistance() ? settings.CustomShadowDistance()
+                                                                               : DefaultRenderSettings::ShadowDistance);
+  if (settings.UseFog()) {
+    scene.fog = true;
+    scene.fogMode = settings.FogMode();
+    scene.fogColor = settings.FogColor();
+    scene.fogStartDistance = settings.FogStart();
+    scene.fogEndDistance = settings.FogEnd();
+    scene.fogDensity = settings.FogStrength();
+  } else {
+    scene.fog = DefaultRenderSettings::UseFog;
+    scene.fogMode = DefaultRenderSettings::FogMode;
+    scene.fogColor = DefaultRenderSettings::FogColor;
+    scene.fogStartDistance = DefaultRenderSettings::FogStart;
+    scene.fogEndDistance = DefaultRenderSettings::FogEnd;
+    scene.fogDensity = DefaultRenderSettings::FogStrength;
+  }
+  engine::RenderSettings::RefreshEnvironmentLighting();
+}
+
+}  // namespace MiniGameSystem::Managers

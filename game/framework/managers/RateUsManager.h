@@ -1,0 +1,26 @@
+#pragma once
+// After each level, decides whether to offer the rate-us overlay, counting attempts in the
+// stored integer "__RATEUSIOSATTEMPTCOUNT__".
+#include "game/framework/managers/LevelEndParameters.h"
+#include "platform/engine/Component.h"
+
+namespace MiniGameSystem::Managers {
+
+class RateUsManager : public engine::Behaviour {
+ public:
+  static constexpr const char* AttemptCountKey = "__RATEUSIOSATTEMPTCOUNT__";
+  static constexpr const char* Overlay = "AndroidRateUsOverlayUI";
+
+  RateUsManager() { SetFrameCallbacks(engine::CallbackNone); }
+
+  void Initialize();
+  void OnDestroy() override;
+
+ private:
+  void OnLevelSessionCompleted(const LevelEndParameters& parameters);
+  static int AttemptCount();
+  static void SetAttemptCount(int value);
+  bool _subscribed = false;
+};
+
+}  // namespace MiniGameSystem::Managers
