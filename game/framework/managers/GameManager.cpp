@@ -13,6 +13,7 @@
 #include "game/framework/managers/ScreenCalls.h"
 #include "game/framework/managers/SoundManager.h"
 #include "game/framework/managers/TutorialManager.h"
+#include "game/framework/managers/UIManager.h"
 #include "game/ui/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +30,7 @@ using GameMechBehaviours::MicroGames::MicroGamesTemplateList;
 
 // ---- the managers ----
 
+Managers::UIManager* GameManager::UIManager() { return _instance ? _instance->_uIManager.Get() : nullptr; }
 Managers::LevelManager* GameManager::LevelManager() { return _instance ? _instance->_levelManager.Get() : nullptr; }
 GameData::GameDataManager* GameManager::GameDataManager() {
   return _instance ? _instance->_gameDataManager.Get() : nullptr;
@@ -48,6 +50,10 @@ Managers::ConnectionCheckerManager* GameManager::ConnectionCheckerManager() {
 }
 Managers::SoundManager* GameManager::SoundManager() { return _instance ? _instance->_soundManager.Get() : nullptr; }
 bool GameManager::IsCallableMGS() { return _instance && _instance->_isCallableMGS; }
+const Managers::SoundManagerSoundsList& GameManager::SoundsList() {
+  static const Managers::SoundManagerSoundsList none;
+  return _instance ? _instance->SoundManagerSoundsList : none;
+}
 const Managers::TikTokEventKeyHolder* GameManager::TikTokEventKeyHolder() {
   return _instance ? _instance->_tikTokEventKeyHolder.get() : nullptr;
 }
@@ -108,11 +114,12 @@ void GameManager::RegisterToGamePlayEventsBeforeInitialization() {
 void GameManager::InitializeManagers() {
   GameConfig::LevelOrderParse();
   RegisterToGamePlayEventsBeforeInitialization();
-  ScreenCalls::CreateAnimationController(gameObject());
+  ScreenCalls::CreateAnimationController();
 
   auto* root = gameObject();
   _assetsManager = root->GetComponentInChildren<Managers::AssetsManager>();
   _gameDataManager = root->GetComponentInChildren<GameData::GameDataManager>();
+  _uIManager = root->GetComponentInChildren<Managers::UIManager>();
   _miniGameSystemManager = root->GetComponentInChildren<Managers::MiniGameSystemManager>();
   _microGameSystemManager = root->GetComponentInChildren<GameMechBehaviours::MicroGames::MicroGameSystemManager>();
   _tutorialManager = root->GetComponentInChildren<Managers::TutorialManager>();
@@ -188,7 +195,7 @@ void GameManager::RunRemainingInitializersIfBothLoaded() {
 void GameManager::OnLevelSessionStarted() {}
 
 void GameManager::OnLevelSessionCompleted(const LevelEndParameters& parameters) {
-  ScreenCalls::ChangeToPopup("LevelCompletePopup", std::any(parameters));
+  ScreenCalls::ChangeToPopup(UI::PopupTypes::LevelCompletePopup, std::any(parameters));
 }
 
 }  // namespace MiniGameSystem::Managers

@@ -9,6 +9,7 @@
 
 #include "game/framework/gamedata/LevelDataList.h"
 #include "game/framework/managers/LevelEndParameters.h"
+#include "game/framework/managers/SoundManagerSoundsList.h"
 #include "game/framework/managers/MiniGamesTemplateList.h"
 #include "game/framework/managers/TikTokEventKeyHolder.h"
 #include "game/ui/microgames/MicroGamesTemplateList.h"
@@ -27,6 +28,7 @@ class MicroGameSystemManager;
 namespace MiniGameSystem::Managers {
 
 class AssetsManager;
+class UIManager;
 class LevelManager;
 class MiniGameSystemManager;
 class TutorialManager;
@@ -48,6 +50,7 @@ class GameManager : public engine::Behaviour {
   engine::AssetReference MiniGamesTemplateListReference;
   engine::AssetReference MicroGamesTemplateListReference;
   GameData::LevelDataList LevelManagerLevelList;
+  Managers::SoundManagerSoundsList SoundManagerSoundsList;
   std::shared_ptr<Managers::TikTokEventKeyHolder> _tikTokEventKeyHolder;
 
   // False until every manager is initialised; scores, stage analytics and character
@@ -56,6 +59,7 @@ class GameManager : public engine::Behaviour {
 
   // ---- the managers (null while no GameManager exists) ----
   static bool Exists() { return static_cast<bool>(_instance); }
+  static Managers::UIManager* UIManager();
   static Managers::LevelManager* LevelManager();
   static GameData::GameDataManager* GameDataManager();
   static Managers::AssetsManager* AssetsManager();
@@ -66,6 +70,8 @@ class GameManager : public engine::Behaviour {
   static Managers::SoundManager* SoundManager();
   static bool IsCallableMGS();
   static const Managers::TikTokEventKeyHolder* TikTokEventKeyHolder();
+  // The authored sound list handed to the sound manager.
+  static const Managers::SoundManagerSoundsList& SoundsList();
 
   void Awake() override;
   void OnDestroy() override;
@@ -84,6 +90,7 @@ class GameManager : public engine::Behaviour {
 
   engine::Ref<Managers::AssetsManager> _assetsManager;
   engine::Ref<GameData::GameDataManager> _gameDataManager;
+  engine::Ref<Managers::UIManager> _uIManager;
   engine::Ref<Managers::LevelManager> _levelManager;
   engine::Ref<Managers::MiniGameSystemManager> _miniGameSystemManager;
   engine::Ref<GameMechBehaviours::MicroGames::MicroGameSystemManager> _microGameSystemManager;

@@ -3,6 +3,7 @@
 // and to which the player returns. Present under the root exactly when host mode is on.
 #include "game/framework/gamedata/MiniGameTypes.h"
 #include "game/framework/managers/CallableMGSMainWorld.h"
+#include "game/framework/ui/UITypes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -13,7 +14,7 @@ class MiniGameManager;
 
 class MGSBridge : public engine::Behaviour {
  public:
-  static constexpr const char* Transition = "PrimarySetParticles";
+  static constexpr auto Transition = UI::TransitionParticleTypes::PrimarySetParticles;
 
   MGSBridge() { SetFrameCallbacks(engine::CallbackNone); }
 

@@ -154,7 +154,8 @@ void MiniGameManager::GainGameEndScore() {
 void MiniGameManager::OpenRewardedPopupWith(int parameter) {
   if (_isFinished) return;
   RewardedPopupOpening.Raise();
-  ScreenCalls::ChangeToPopup(GameConfig::UseSkipFailScreen() ? "SecondChanceSkipPopup" : "SecondChanceRetryPopup",
+  ScreenCalls::ChangeToPopup(GameConfig::UseSkipFailScreen() ? UI::PopupTypes::SecondChanceSkipPopup
+                                                              : UI::PopupTypes::SecondChanceRetryPopup,
                              std::any(parameter));
 }
 

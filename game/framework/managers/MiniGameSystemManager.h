@@ -17,6 +17,7 @@
 #include "game/framework/managers/LevelEndParameters.h"
 #include "game/framework/managers/MiniGameManager.h"
 #include "game/framework/managers/MiniGamesTemplateList.h"
+#include "game/framework/ui/UITypes.h"
 #include "game/ui/microgames/MicroGameManager.h"
 #include "game/ui/microgames/MicroGameTypes.h"
 #include "platform/engine/Camera.h"
@@ -33,10 +34,10 @@ namespace MiniGameSystem::Managers {
 class MiniGameSystemManager : public engine::Behaviour {
  public:
   static constexpr float FreezeFrameHoldSeconds = 0.5f;
-  static constexpr const char* PrimaryMoneyOverlay = "Floating3DRewardedPrimaryMoneyOverlayUI";
-  static constexpr const char* SecondaryMoneyOverlay = "Floating3DRewardedSecondaryMoneyOverlayUI";
-  static constexpr const char* TutorialHandOverlay = "TutorialHandOverlayUI";
-  static constexpr const char* DescriptionOverlay = "MiniGameDescriptionOverlayUI";
+  static constexpr auto PrimaryMoneyOverlay = UI::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
+  static constexpr auto SecondaryMoneyOverlay = UI::OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI;
+  static constexpr auto TutorialHandOverlay = UI::OverlayTypes::TutorialHandOverlayUI;
+  static constexpr auto DescriptionOverlay = UI::OverlayTypes::MiniGameDescriptionOverlayUI;
 
   MiniGameSystemManager() { SetFrameCallbacks(engine::CallbackNone); }
 
@@ -109,7 +110,7 @@ class MiniGameSystemManager : public engine::Behaviour {
   static void RestoreDefaultRenderSettings();
 
   std::shared_ptr<engine::RenderTexture> _renderTexture;
-  std::vector<std::string> _toBeClosedOverlaysList;
+  std::vector<UI::OverlayTypes> _toBeClosedOverlaysList;
   float _gamePlayTime = 0;
   double _gamePlayStartTime = 0;
   bool _gamePlayTimeSentOnThisGameplay = false;

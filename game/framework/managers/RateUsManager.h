@@ -2,6 +2,7 @@
 // After each level, decides whether to offer the rate-us overlay, counting attempts in the
 // stored integer "__RATEUSIOSATTEMPTCOUNT__".
 #include "game/framework/managers/LevelEndParameters.h"
+#include "game/framework/ui/UITypes.h"
 #include "platform/engine/Component.h"
 
 namespace MiniGameSystem::Managers {
@@ -9,7 +10,7 @@ namespace MiniGameSystem::Managers {
 class RateUsManager : public engine::Behaviour {
  public:
   static constexpr const char* AttemptCountKey = "__RATEUSIOSATTEMPTCOUNT__";
-  static constexpr const char* Overlay = "AndroidRateUsOverlayUI";
+  static constexpr auto Overlay = UI::OverlayTypes::AndroidRateUsOverlayUI;
 
   RateUsManager() { SetFrameCallbacks(engine::CallbackNone); }
 

@@ -2,20 +2,70 @@
 
 #include <utility>
 
+#include "game/framework/animation/AnimationController.h"
+#include "game/framework/managers/GameManager.h"
+#include "game/framework/managers/SoundManager.h"
+#include "game/framework/managers/UIManager.h"
+#include "game/framework/managers/VibrationManager.h"
+#include "game/ui/overlays/MiniGameDescriptionOverlayUI.h"
+#include "game/ui/overlays/TutorialHandOverlayUI.h"
+#include "game/ui/panels/GamePanelUI.h"
+
 namespace MiniGameSystem::Managers {
 
+ScreenCalls::Bindings ScreenCalls::RealBindings() {
+  Bindings b;
+  b.InitializeScreens = [] {
+    if (auto* ui = GameManager::UIManager()) ui->Initialize();
+  };
+  b.ChangeToPopup = [](PopupTypes popup, const std::any& parameters) {
+    if (auto* ui = GameManager::UIManager()) ui->ChangeToPopup(popup, parameters);
+  };
+  b.CloseCurrentPopup = [](std::function<void()> onClosed) {
+    if (auto* ui = GameManager::UIManager()) {
+      ui->CloseCurrentPopup(std::move(onClosed));
+      return;
+    }
+    if (onClosed) onClosed();
+  };
+  b.OpenOverlay = [](OverlayTypes overlay) {
+    if (auto* ui = GameManager::UIManager()) ui->OpenOverlay(overlay);
+  };
+  b.CloseOverlay = [](OverlayTypes overlay) {
+    if (auto* ui = GameManager::UIManager()) ui->CloseOverlay(overlay);
+  };
+  b.IsOverlayOpen = [](OverlayTypes overlay) { return UIManager::IsOverlayOpen(overlay); };
+  b.TutorialHandOverlay = []() -> UI::Overlays::TutorialHandOverlayUI* {
+    auto* ui = GameManager::UIManager();
+    return ui ? ui->GetOverlayUI<UI::Overlays::TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI) : nullptr;
+  };
+  b.ShowTransition = [](TransitionParticleTypes transition) {
+    if (auto* ui = GameManager::UIManager()) ui->ShowTransition(transition);
+  };
+  b.OpenGamePanelHideableObjects = [] {
+    if (auto* panel = UI::Panels::GamePanelUI::Instance()) panel->OpenHideableObjects();
+  };
+  b.RestartDescription = [] { UI::Overlays::MiniGameDescriptionOverlayUI::RestartDescription(); };
+  b.InitializeVibration = [](engine::GameObject* host) { VibrationManager::Initialize(host); };
+  b.CreateAnimationController = [] { Animation::AnimationController::Instance(); };
+  b.InitializeSound = [] {
+    if (auto* sound = GameManager::SoundManager()) sound->Initialize(GameManager::SoundsList());
+  };
+  return b;
+}
+
 ScreenCalls::Bindings& ScreenCalls::Current() {
-  static Bindings bindings;
+  static Bindings bindings = RealBindings();
   return bindings;
 }
 
 void ScreenCalls::Bind(Bindings bindings) { Current() = std::move(bindings); }
-void ScreenCalls::Unbind() { Current() = {}; }
+void ScreenCalls::Unbind() { Current() = RealBindings(); }
 
 void ScreenCalls::InitializeScreens() {
   if (auto& f = Current().InitializeScreens) f();
 }
-void ScreenCalls::ChangeToPopup(std::string_view popup, const std::any& parameters) {
+void ScreenCalls::ChangeToPopup(PopupTypes popup, const std::any& parameters) {
   if (auto& f = Current().ChangeToPopup) f(popup, parameters);
 }
 void ScreenCalls::CloseCurrentPopup(std::function<void()> onClosed) {
@@ -25,13 +75,13 @@ void ScreenCalls::CloseCurrentPopup(std::function<void()> onClosed) {
   }
   if (onClosed) onClosed();
 }
-void ScreenCalls::OpenOverlay(std::string_view overlay) {
+void ScreenCalls::OpenOverlay(OverlayTypes overlay) {
   if (auto& f = Current().OpenOverlay) f(overlay);
 }
-void ScreenCalls::CloseOverlay(std::string_view overlay) {
+void ScreenCalls::CloseOverlay(OverlayTypes overlay) {
   if (auto& f = Current().CloseOverlay) f(overlay);
 }
-bool ScreenCalls::IsOverlayOpen(std::string_view overlay) {
+bool ScreenCalls::IsOverlayOpen(OverlayTypes overlay) {
   auto& f = Current().IsOverlayOpen;
   return f ? f(overlay) : false;
 }
@@ -39,7 +89,7 @@ UI::Overlays::TutorialHandOverlayUI* ScreenCalls::TutorialHandOverlay() {
   auto& f = Current().TutorialHandOverlay;
   return f ? f() : nullptr;
 }
-void ScreenCalls::ShowTransition(std::string_view transition) {
+void ScreenCalls::ShowTransition(TransitionParticleTypes transition) {
   if (auto& f = Current().ShowTransition) f(transition);
 }
 void ScreenCalls::OpenGamePanelHideableObjects() {
@@ -51,8 +101,8 @@ void ScreenCalls::RestartDescription() {
 void ScreenCalls::InitializeVibration(engine::GameObject* host) {
   if (auto& f = Current().InitializeVibration) f(host);
 }
-void ScreenCalls::CreateAnimationController(engine::GameObject* host) {
-  if (auto& f = Current().CreateAnimationController) f(host);
+void ScreenCalls::CreateAnimationController() {
+  if (auto& f = Current().CreateAnimationController) f();
 }
 void ScreenCalls::InitializeSound() {
   if (auto& f = Current().InitializeSound) f();

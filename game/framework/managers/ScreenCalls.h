@@ -1,12 +1,13 @@
 #pragma once
-// The road's calls into the screen manager and the framework helpers, gathered in one seam:
-// screens are named by their type name ("LevelCompletePopup", "SecondChanceSkipPopup",
-// "TutorialHandOverlayUI", ...). Each call goes to its binding; an unbound call does nothing
-// (a query answers false or none, a popup close completes at once).
+// The road's calls into the screen manager and the framework helpers, gathered in one seam so
+// that tests of the road can stand in for the screens. Unless a test binds others, each call
+// reaches the real part: GameManager's UIManager, VibrationManager, AnimationController and
+// the sound manager; a call whose part is missing does nothing (a query answers false or
+// none, a popup close completes at once).
 #include <any>
 #include <functional>
-#include <string>
-#include <string_view>
+
+#include "game/framework/ui/UITypes.h"
 
 namespace engine {
 class GameObject;
@@ -20,39 +21,46 @@ namespace MiniGameSystem::Managers {
 
 class ScreenCalls {
  public:
+  using PopupTypes = UI::PopupTypes;
+  using OverlayTypes = UI::OverlayTypes;
+  using TransitionParticleTypes = UI::TransitionParticleTypes;
+
   struct Bindings {
     // UIManager.Initialize: registers every screen and opens the game panel.
     std::function<void()> InitializeScreens;
-    std::function<void(std::string_view popup, const std::any& parameters)> ChangeToPopup;
+    std::function<void(PopupTypes popup, const std::any& parameters)> ChangeToPopup;
     std::function<void(std::function<void()> onClosed)> CloseCurrentPopup;
-    std::function<void(std::string_view overlay)> OpenOverlay;
-    std::function<void(std::string_view overlay)> CloseOverlay;
-    std::function<bool(std::string_view overlay)> IsOverlayOpen;
+    std::function<void(OverlayTypes overlay)> OpenOverlay;
+    std::function<void(OverlayTypes overlay)> CloseOverlay;
+    std::function<bool(OverlayTypes overlay)> IsOverlayOpen;
     std::function<UI::Overlays::TutorialHandOverlayUI*()> TutorialHandOverlay;
-    std::function<void(std::string_view transition)> ShowTransition;
+    std::function<void(TransitionParticleTypes transition)> ShowTransition;
     std::function<void()> OpenGamePanelHideableObjects;
     std::function<void()> RestartDescription;
     // The haptics front, the animation controller instance and the sound manager's start.
     std::function<void(engine::GameObject* host)> InitializeVibration;
-    std::function<void(engine::GameObject* host)> CreateAnimationController;
+    std::function<void()> CreateAnimationController;
     std::function<void()> InitializeSound;
   };
 
+  // The bindings to the real parts, in force from the start.
+  static Bindings RealBindings();
   static void Bind(Bindings bindings);
+  // Back to the real parts.
   static void Unbind();
 
   static void InitializeScreens();
-  static void ChangeToPopup(std::string_view popup, const std::any& parameters = {});
+  static void ChangeToPopup(PopupTypes popup, const std::any& parameters = {});
   static void CloseCurrentPopup(std::function<void()> onClosed);
-  static void OpenOverlay(std::string_view overlay);
-  static void CloseOverlay(std::string_view overlay);
-  static bool IsOverlayOpen(std::string_view overlay);
+  static void OpenOverlay(OverlayTypes overlay);
+  static void CloseOverlay(OverlayTypes overlay);
+  static bool IsOverlayOpen(OverlayTypes overlay);
   static UI::Overlays::TutorialHandOverlayUI* TutorialHandOverlay();
-  static void ShowTransition(std::string_view transition);
+  static void ShowTransition(TransitionParticleTypes transition);
   static void OpenGamePanelHideableObjects();
   static void RestartDescription();
   static void InitializeVibration(engine::GameObject* host);
-  static void CreateAnimationController(engine::GameObject* host);
+  static void CreateAnimationController();
   static void InitializeSound();
 
  private:

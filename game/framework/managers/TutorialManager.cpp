@@ -13,8 +13,8 @@ using Config::GameConfig;
 void TutorialManager::Initialize() {
   _instance = this;
   if (auto* overlay = ScreenCalls::TutorialHandOverlay()) _tutorialHandOverlayUi = overlay;
-  ScreenCalls::OpenOverlay("TutorialHandOverlayUI");
-  if (_tutorialHandOverlayUi) _tutorialHandOverlayUi->Open();
+  ScreenCalls::OpenOverlay(UI::OverlayTypes::TutorialHandOverlayUI);
+  if (_tutorialHandOverlayUi && !_tutorialHandOverlayUi->IsOpen()) _tutorialHandOverlayUi->Open();
   LevelManager::LevelSessionStarted.Subscribe<&TutorialManager::OnLevelSessionStarted>(this);
   _isInitialized = true;
   HideHand();
@@ -36,7 +36,7 @@ void TutorialManager::ShowHand(const HandMovementData& data) {
   auto* overlay = _instance->_tutorialHandOverlayUi.Get();
   if (overlay) {
     if (!overlay->IsOpen()) {
-      ScreenCalls::OpenOverlay("TutorialHandOverlayUI");
+      ScreenCalls::OpenOverlay(UI::OverlayTypes::TutorialHandOverlayUI);
       overlay->Open();
     }
     overlay->DoHandMovement(data);

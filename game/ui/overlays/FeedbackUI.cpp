@@ -36,7 +36,7 @@ void FeedbackUI::ShowFeedBackText(const std::string& message) {
     engine::Debug::LogWarning("FeedbackUI: no feedback overlay in the scene for \"" + message + "\"");
     return;
   }
-  if (!overlay->IsOpen()) Managers::ScreenCalls::OpenOverlay("FeedBackOverlay");
+  if (!overlay->IsOpen()) Managers::ScreenCalls::OpenOverlay(OverlayTypes::FeedBackOverlay);
   if (!overlay->IsOpen()) overlay->Open();
   overlay->Show(message);
 }

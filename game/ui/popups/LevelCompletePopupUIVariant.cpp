@@ -9,7 +9,7 @@ namespace MiniGameSystem::UI::Popups {
 
 void LevelCompletePopupUIVariant::Initialize(const std::any& parameters) {
   LevelEndPopupVariantUI::Initialize(parameters);
-  if (Success(parameters)) Managers::ScreenCalls::ShowTransition("PrimarySetParticles");
+  if (Success(parameters)) Managers::ScreenCalls::ShowTransition(TransitionParticleTypes::PrimarySetParticles);
   if (_levelText)
     _levelText->text += " " + std::to_string(Managers::LevelManager::Session.CurrentLevelIndex() + 1);
 }

@@ -15,6 +15,8 @@ namespace MiniGameSystem::UI::Popups {
 
 class LevelEndPopupUI : public PopupUI {
  public:
+  LevelEndPopupUI() { _type = PopupTypes::LevelCompletePopup; }
+
   static inline engine::Event<> OnLevelEndPopUpOpening;
 
   // Authored: a template holding one LevelEndPopupVariantUI under a parent object.

@@ -117,7 +117,7 @@ void LevelEndWithAnimation::HandleTap(bool byPlayer) {
   if (_animator) _animator->SetTrigger("Close");
   if (_buttonAnimator) _buttonAnimator->SetTrigger("Close");
   ListenToButton(false);
-  if (_success) Managers::ScreenCalls::ShowTransition("PrimarySetParticles");
+  if (_success) Managers::ScreenCalls::ShowTransition(TransitionParticleTypes::PrimarySetParticles);
 }
 
 void LevelEndWithAnimation::ListenToBars(bool on) {

@@ -1,20 +1,22 @@
 #pragma once
-// The no-connection popup, opened and closed directly (not through the screen manager's popup
-// change) so that another open popup stays open. The screen comes with the popups.
-#include "platform/engine/Component.h"
+// The no-connection popup, opened and closed through its own operations (not through the
+// screen manager's popup change) so that another open popup stays open. Its content comes
+// with the popups.
+#include <any>
+
+#include "game/framework/ui/PopupUI.h"
 
 namespace MiniGameSystem::UI::Popups {
 
-class NoConnectionPopupUI : public engine::Behaviour {
+class NoConnectionPopupUI : public PopupUI {
  public:
-  NoConnectionPopupUI() { SetFrameCallbacks(engine::CallbackNone); }
+  NoConnectionPopupUI() { _type = PopupTypes::NoConnectionPopup; }
 
-  void Open() { _isOpen = true; }
-  void Close() { _isOpen = false; }
-  bool IsOpen() const { return _isOpen; }
-
- private:
-  bool _isOpen = false;
+ protected:
+  void OnBeforeOpen(const std::any&) override {}
+  void OnAfterOpen(const std::any&) override {}
+  void OnBeforeClose() override {}
+  void OnAfterClose() override {}
 };
 
 }  // namespace MiniGameSystem::UI::Popups

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- no-touch interstitial ----
 
 TEST_F(LevelCompanionsTest, NoTouchControllerRunsOnlyDuringALevelWhenSwitchedOn) {
+  ExpectErrors();
+  withNoTouchInterstitial = true;
   remoteBools["NoTouchInterstitialEnabled"] = true;
   StartGame();
   ASSERT_NE(Live(), nullptr);
@@ -76,15 +78,20 @@ TEST_F(LevelCompanionsTest, NoTouchControllerRunsOnlyDuringALevelWhenSwitchedOn)
   Advance(1.0);
   ASSERT_EQ(completed.size(), 1u);
   EXPECT_FALSE(noTouchController->canShow());
+  EXPECT_TRUE(OtherErrors().empty());
 }
 
 TEST_F(LevelCompanionsTest, NoTouchControllerStaysOffWhileTheSwitchIsOff) {
+  ExpectErrors();
+  withNoTouchInterstitial = true;
   StartGame();
   ASSERT_NE(Live(), nullptr);
   EXPECT_FALSE(noTouchController->canShow());
+  EXPECT_TRUE(OtherErrors().empty());
 }
 
 TEST_F(LevelCompanionsTest, NoTouchWiringWaitsForRemoteConfigurationAndConsentAndHappensOnce) {
+  ExpectErrors();
   remoteBools["NoTouchInterstitialEnabled"] = true;
   consentGiven = false;
   auto* object = engine::GameObject::Create("NoTouch");
@@ -107,6 +114,7 @@ TEST_F(LevelCompanionsTest, NoTouchWiringWaitsForRemoteConfigurationAndConsentAn
   EXPECT_EQ(LevelManager::LevelSessionCompleted.Count(), endListeners + 1);
   LevelManager::LevelSessionStarted.Raise();
   EXPECT_TRUE(controller->canShow());
+  EXPECT_TRUE(OtherErrors().empty());
 }
 
 // ---- no connection ----

@@ -24,6 +24,7 @@
 #include "game/framework/managers/TutorialManager.h"
 #include "game/ui/microgames/MicroGameSystemManager.h"
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
+#include "game/framework/ui/UITypes.h"
 #include "game/ui/panels/GamePanelUI.h"
 #include "game/ui/popups/NoConnectionPopupUI.h"
 #include "platform/engine/Application.h"
@@ -199,22 +200,24 @@ class LevelRoadFixture : public sdktest::SdkFixture {
       ++screensInitialized;
       journal.Add("init screens");
     };
-    b.ChangeToPopup = [this](std::string_view popup, const std::any& parameters) {
-      popups.emplace_back(popup);
+    b.ChangeToPopup = [this](UI::PopupTypes type, const std::any& parameters) {
+      const std::string popup = UI::ToString(type);
+      popups.push_back(popup);
       popupParameters.push_back(parameters);
-      journal.Add("popup " + std::string(popup));
+      journal.Add("popup " + popup);
     };
     b.CloseCurrentPopup = [this](std::function<void()> onClosed) {
       journal.Add("popup closed");
       if (onClosed) onClosed();
     };
-    b.OpenOverlay = [this](std::string_view overlay) {
-      openOverlays[std::string(overlay)] = true;
-      overlayOpenings.emplace_back(overlay);
+    b.OpenOverlay = [this](UI::OverlayTypes type) {
+      const std::string overlay = UI::ToString(type);
+      openOverlays[overlay] = true;
+      overlayOpenings.push_back(overlay);
     };
-    b.CloseOverlay = [this](std::string_view overlay) { openOverlays[std::string(overlay)] = false; };
-    b.IsOverlayOpen = [this](std::string_view overlay) {
-      auto it = openOverlays.find(overlay);
+    b.CloseOverlay = [this](UI::OverlayTypes type) { openOverlays[UI::ToString(type)] = false; };
+    b.IsOverlayOpen = [this](UI::OverlayTypes type) {
+      auto it = openOverlays.find(std::string_view(UI::ToString(type)));
       return it != openOverlays.end() && it->second;
     };
     b.TutorialHandOverlay = [this] { return handOverlay; };
@@ -287,6 +290,16 @@ class LevelRoadFixture : public sdktest::SdkFixture {
   std::string miniGameListAddress = MiniGameListAddress;
   std::string microGameListAddress = MicroGameListAddress;
   std::shared_ptr<TikTokEventKeyHolder> tikTokKeys;
+  // The SDK's controller logs an error when it wakes: tests that place it allow that one.
+  bool withNoTouchInterstitial = false;
+
+  // The errors logged besides the controller's wake-up line.
+  std::vector<std::string> OtherErrors() const {
+    std::vector<std::string> out;
+    for (const auto& e : log.Errors())
+      if (e.message.find("NoTouchInterstitialController active!") == std::string::npos) out.push_back(e.message);
+    return out;
+  }
 
   template <class T>
   T* Child(const char* name) {
@@ -321,10 +334,12 @@ class LevelRoadFixture : public sdktest::SdkFixture {
     levelManager = Child<LevelManager>("LevelManager");
     Child<RateUsManager>("RateUsManager");
     connectionChecker = Child<ConnectionCheckerManager>("ConnectionCheckerManager");
-    auto* noTouchObject = engine::GameObject::Create("NoTouchInterstitial");
-    noTouchController = noTouchObject->AddComponent<::NoTouchInterstitialController>();
-    noTouch = noTouchObject->AddComponent<NoTouchInterstitialManager>();
-    noTouch->_controller = noTouchController;
+    if (withNoTouchInterstitial) {
+      auto* noTouchObject = engine::GameObject::Create("NoTouchInterstitial");
+      noTouchController = noTouchObject->AddComponent<::NoTouchInterstitialController>();
+      noTouch = noTouchObject->AddComponent<NoTouchInterstitialManager>();
+      noTouch->_controller = noTouchController;
+    }
   }
 
   // Remote configuration, then the scene; a few frames for both lists and the first template.
