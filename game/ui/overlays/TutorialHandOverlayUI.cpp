@@ -78,7 +78,7 @@ void TutorialHandOverlayUI::DoHandMovement(const HandMovementData& data) {
   if (_handAnimator) _handAnimator->SetTrigger(ActionName(data.HandActionType));
 
   engine::Vector2 size(0);
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) size = {rect->rect().width, rect->rect().height};
+  if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) size = {rect->rect().width, rect->rect().height};
   engine::Vector2 from(0), to(0);
   if (auto* camera = data.RenderingCam.Get()) {
     const engine::Vector3 start = camera->WorldToViewportPoint(data.StartWorldPos);

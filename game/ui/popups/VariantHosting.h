@@ -25,8 +25,8 @@ Variant* InstantiateVariant(const engine::Template& tmpl, engine::GameObject* po
 }
 
 inline void StretchToPopup(engine::GameObject* variantParent, engine::GameObject* popup) {
-  auto* rect = variantParent ? dynamic_cast<engine::RectTransform*>(variantParent->transform()) : nullptr;
-  auto* popupRect = dynamic_cast<engine::RectTransform*>(popup->transform());
+  auto* rect = variantParent ? variantParent->GetComponent<engine::RectTransform>() : nullptr;
+  auto* popupRect = popup->GetComponent<engine::RectTransform>();
   if (!rect) return;
   if (popupRect) rect->SetSizeDelta(popupRect->sizeDelta());
   rect->SetAnchors(engine::Vector2(0, 0), engine::Vector2(1, 1));
