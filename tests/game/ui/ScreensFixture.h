@@ -93,58 +93,12 @@ inline engine::Button* ButtonUnder(engine::GameObject* parent, const std::string
   return object->AddComponent<engine::Button>();
 }
 
-class ScreensFixture : public sdktest::SdkFixture {
- protected:
+// The screens under a screen manager, built under a parent object.
+class ScreenScene {
+ public:
   enum class LevelEndKind { LevelComplete, TrainingDay, X3 };
 
-  void SetUp() override {
-    SdkFixture::SetUp();
-    using com::quillop::sdk::FunctionBinder;
-    FunctionBinder::Bind("MediationQ_IsRewardedAdReady", [this] { return rewardedReady; });
-    FunctionBinder::Bind("MediationQ_ShowRewardedAd", [this](std::string placement) {
-      rewardedRequests.push_back(placement);
-      journal.Add("rewarded requested " + placement);
-    });
-    QuillopSDK::AddListener("InternalAnalytic_EventOccured",
-                            com::quillop::sdk::SdkObjectCallback(std::function<void(const std::any&)>([this](const std::any& p) {
-                              const auto& e = std::any_cast<const com::quillop::sdk::AnalyticEventData&>(p);
-                              analytics.push_back(e.eventName);
-                              analyticsData.push_back(e.parameters);
-                              journal.Add("analytics " + e.eventName);
-                            })));
-    QuillopSDK::AddListener("AppRating_OnRateEvent", com::quillop::sdk::SdkCallback(std::function<void()>([this] { ++rateEvents; })));
-    auto* dataRoot = engine::GameObject::Create("GameDataManager");
-    gameData = dataRoot->AddComponent<GameData::GameDataManager>();
-    gameData->Initialize();
-    BuildScreens();
-    BindScreenCalls();
-  }
-
-  void TearDown() override {
-    ScreenCalls::Unbind();
-    UIManager::ResetRecords();
-    SdkFixture::TearDown();
-  }
-
-  // ---- the SDK side ----
-  bool rewardedReady = true;
-  std::vector<std::string> rewardedRequests;
-  std::vector<std::string> analytics;
-  std::vector<com::quillop::sdk::SdkDictionary> analyticsData;
-  int rateEvents = 0;
-  std::vector<TransitionParticleTypes> transitions;
-
-  int Count(const std::string& event) const {
-    int n = 0;
-    for (const auto& e : analytics) n += e == event;
-    return n;
-  }
-  void RaiseRewarded(const std::string& placement, bool rewarded) {
-    QuillopSDK::SendSDKEvent("MediationRVHandle_OnRewardedResulted", com::quillop::sdk::RewardedResult{placement, rewarded});
-  }
-
   // ---- the scene ----
-  GameData::GameDataManager* gameData = nullptr;
   UIManager* manager = nullptr;
   UI::Panels::GamePanelUI* panel = nullptr;
   UI::Panels::GamePanelFeedbackHandler* primary = nullptr;
@@ -161,8 +115,8 @@ class ScreensFixture : public sdktest::SdkFixture {
   LevelEndKind levelEndKind = LevelEndKind::LevelComplete;
   bool retryWithText = false;
 
-  void BuildScreens() {
-    auto* root = Child(nullptr, "UIManager");
+  void BuildScreens(engine::GameObject* parent) {
+    auto* root = Child(parent, "UIManager");
     root->AddComponent<engine::Canvas>();
     root->GetComponent<engine::RectTransform>()->SetSizeDelta({1080, 1920});
     manager = root->AddComponent<UIManager>();
@@ -365,6 +319,59 @@ class ScreensFixture : public sdktest::SdkFixture {
     rateUs->_animEventTriggerDetector = rateAnim->GetComponent<Animation::AnimEventTriggerDetector>();
     rateUs->_rateButton = ButtonUnder(r, "Rate");
     rateUs->_noThanksButton = ButtonUnder(r, "NoThanks");
+  }
+
+};
+
+class ScreensFixture : public sdktest::SdkFixture, public ScreenScene {
+ protected:
+
+  void SetUp() override {
+    SdkFixture::SetUp();
+    using com::quillop::sdk::FunctionBinder;
+    FunctionBinder::Bind("MediationQ_IsRewardedAdReady", [this] { return rewardedReady; });
+    FunctionBinder::Bind("MediationQ_ShowRewardedAd", [this](std::string placement) {
+      rewardedRequests.push_back(placement);
+      journal.Add("rewarded requested " + placement);
+    });
+    QuillopSDK::AddListener("InternalAnalytic_EventOccured",
+                            com::quillop::sdk::SdkObjectCallback(std::function<void(const std::any&)>([this](const std::any& p) {
+                              const auto& e = std::any_cast<const com::quillop::sdk::AnalyticEventData&>(p);
+                              analytics.push_back(e.eventName);
+                              analyticsData.push_back(e.parameters);
+                              journal.Add("analytics " + e.eventName);
+                            })));
+    QuillopSDK::AddListener("AppRating_OnRateEvent", com::quillop::sdk::SdkCallback(std::function<void()>([this] { ++rateEvents; })));
+    auto* dataRoot = engine::GameObject::Create("GameDataManager");
+    gameData = dataRoot->AddComponent<GameData::GameDataManager>();
+    gameData->Initialize();
+    BuildScreens(nullptr);
+    BindScreenCalls();
+  }
+
+  void TearDown() override {
+    ScreenCalls::Unbind();
+    UIManager::ResetRecords();
+    SdkFixture::TearDown();
+  }
+
+  GameData::GameDataManager* gameData = nullptr;
+
+  // ---- the SDK side ----
+  bool rewardedReady = true;
+  std::vector<std::string> rewardedRequests;
+  std::vector<std::string> analytics;
+  std::vector<com::quillop::sdk::SdkDictionary> analyticsData;
+  int rateEvents = 0;
+  std::vector<TransitionParticleTypes> transitions;
+
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const auto& e : analytics) n += e == event;
+    return n;
+  }
+  void RaiseRewarded(const std::string& placement, bool rewarded) {
+    QuillopSDK::SendSDKEvent("MediationRVHandle_OnRewardedResulted", com::quillop::sdk::RewardedResult{placement, rewarded});
   }
 
   void BindScreenCalls() {
