@@ -4,7 +4,9 @@
 
 #include "game/framework/gamedata/LevelIDs.h"
 #include "game/framework/managers/LevelManager.h"
+#include "platform/engine/Bootstrap.h"
 #include "platform/engine/Log.h"
+#include "sdk/services/analytics/InGameAnalyticsProvider.h"
 
 namespace MiniGameSystem {
 
@@ -40,5 +42,11 @@ void InGameAnalyticsProvider::RegisterWith(const Registrar& registrar) {
       },
       [] { return GetAdditionalAnalytics().value_or(Dictionary()); });
 }
+
+void InGameAnalyticsProvider::Register(engine::Bootstrap& bootstrap) {
+  bootstrap.Add(engine::StartupStage::AfterAssembliesLoaded, "GameInGameAnalyticsProvider", &OnCodeLoaded);
+}
+
+void InGameAnalyticsProvider::OnCodeLoaded() { RegisterWith(&com::quillop::sdk::InGameAnalyticsProvider::RegisterGameHooks); }
 
 }  // namespace MiniGameSystem

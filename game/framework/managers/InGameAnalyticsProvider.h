@@ -1,12 +1,16 @@
 #pragma once
 // The game's side of the SDK's in-game analytics provider: the current level number (counted
 // from 1), the current level tag and the extra parameters. Registered with the SDK's provider
-// during the start-up bootstrap through RegisterWith.
+// during the start-up bootstrap (Register).
 #include <functional>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+namespace engine {
+class Bootstrap;
+}
 
 namespace MiniGameSystem {
 
@@ -28,6 +32,9 @@ class InGameAnalyticsProvider {
   // Hands the three operations to the SDK's provider. An operation without a value throws, so
   // that the SDK falls back to its defaults (-1, "-1", nothing).
   static void RegisterWith(const Registrar& registrar);
+  // Adds the hand-over to the SDK's provider to the bootstrap (after code load).
+  static void Register(engine::Bootstrap& bootstrap);
+  static void OnCodeLoaded();
 };
 
 }  // namespace MiniGameSystem

@@ -12,6 +12,7 @@
 #include "game/ui/panels/GamePanelUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/tween/Tween.h"
 #include "sdk/core/QuillopSDK.h"
 
 namespace MiniGameSystem::Managers {
@@ -92,18 +93,14 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, float delay, FinishParam
     delay = std::max(delay, UI::Panels::GamePanelUI::GetPositiveImageParticleFeedbackAnimationLength() - 0.5f);
   }
   CancelDelayedFinish();
-  _delayedFinishTween = engine::Tween::DelayedCall(gameObject(), std::max(delay, 0.0f), [this] {
-                          _delayedFinishTween = {};
-                          DelayedClosingMiniGameSequenceStarted.Raise();
-                        }).SetIgnoreTimeScale(true);
+  auto tween = engine::Tween::DelayedCall(gameObject(), std::max(delay, 0.0f), [this] {
+                 _delayedFinishTween = {};
+                 DelayedClosingMiniGameSequenceStarted.Raise();
+               }).SetIgnoreTimeScale(true);
+  _delayedFinishTween = LTweenExtension::GetWrapped(tween, gameObject());
 }
 
-void MiniGameManager::CancelDelayedFinish() {
-  if (_delayedFinishTween) {
-    engine::Tween::Cancel(gameObject(), _delayedFinishTween.uniqueId(), false);
-    _delayedFinishTween = {};
-  }
-}
+void MiniGameManager::CancelDelayedFinish() { _delayedFinishTween.Cancel(false); }
 
 void MiniGameManager::RestartMiniGame() {
   _isFinished = false;

@@ -20,7 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/tween/Tween.h"
+#include "game/framework/tween/TweenWrapper.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace com::quillop::sdk {
@@ -156,7 +156,7 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
   bool _isRestarted = false;
   bool _isFinished = false;
   bool _isFinishedSuccessfully = false;
-  engine::TweenDescr _delayedFinishTween;
+  TweenWrapper _delayedFinishTween;
   bool _gameEndScoreGained = false;
   int _stageIndex = 0;
   float _lastStageCompletedTime = 0;

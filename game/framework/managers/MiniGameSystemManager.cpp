@@ -1,5 +1,6 @@
 #include "game/framework/managers/MiniGameSystemManager.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "game/framework/config/GameConfig.h"
@@ -70,55 +71,45 @@ std::optional<MicroGameTypes> MiniGameSystemManager::EntryAt(const std::vector<i
   return static_cast<MicroGameTypes>(entry - 1);
 }
 
-bool MiniGameSystemManager::ShouldOpenOutside(std::optional<MicroGameTypes> kind, bool restarted) const {
+bool MiniGameSystemManager::ShouldOpen(std::optional<MicroGameTypes> kind, bool restarted, bool outside) const {
   auto* micro = GameManager::MicroGameSystemManager();
   auto* miniGame = CurrentMiniGameManager.Get();
   if (!kind || !micro || !miniGame) return false;
-  return micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
-      miniGame->GameType(), *kind, restarted, LevelManager::Session.GameType(), miniGame->IsRewardedObjectsValid(),
-      miniGame->ObjectPrizeForRewardedObjectPopupWithMoney);
+  const auto check = outside ? &MicroGameSystemManager::CheckMicroGameShouldOpenOutsideOfMinigamesActivation
+                             : &MicroGameSystemManager::CheckMicroGameShouldOpenInsideOfMinigamesActivation;
+  return (micro->*check)(miniGame->GameType(), *kind, restarted, LevelManager::Session.GameType(),
+                         miniGame->IsRewardedObjectsValid(), miniGame->ObjectPrizeForRewardedObjectPopupWithMoney);
 }
 
-bool MiniGameSystemManager::ShouldOpenInside(std::optional<MicroGameTypes> kind, bool restarted) const {
-  auto* micro = GameManager::MicroGameSystemManager();
-  auto* miniGame = CurrentMiniGameManager.Get();
-  if (!kind || !micro || !miniGame) return false;
-  return micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(
-      miniGame->GameType(), *kind, restarted, LevelManager::Session.GameType(), miniGame->IsRewardedObjectsValid(),
-      miniGame->ObjectPrizeForRewardedObjectPopupWithMoney);
+namespace {
+
+// Subscribes a step that removes itself before it runs; the slot keeps its token for removal.
+template <class... Args>
+void SubscribeOnce(engine::Event<Args...>& event, engine::ListenerId& slot, std::type_identity_t<std::function<void(Args...)>> step,
+                   const engine::Object* owner) {
+  if (slot) event.Unsubscribe(slot);
+  slot = event.Subscribe(
+      [&event, &slot, step = std::move(step)](Args... args) {
+        event.Unsubscribe(slot);
+        slot = 0;
+        step(args...);
+      },
+      owner);
 }
+
+}  // namespace
 
 void MiniGameSystemManager::OnceMicroGameStarted(std::function<void(MicroGameManager*)> step) {
-  if (_microGameStartedStep) MicroGameSystemManager::MicroGameStarted.Unsubscribe(_microGameStartedStep);
-  _microGameStartedStep = MicroGameSystemManager::MicroGameStarted.Subscribe(
-      [this, step = std::move(step)](MicroGameManager* microGame) {
-        MicroGameSystemManager::MicroGameStarted.Unsubscribe(_microGameStartedStep);
-        _microGameStartedStep = 0;
-        step(microGame);
-      },
-      this);
+  SubscribeOnce(MicroGameSystemManager::MicroGameStarted, _microGameStartedStep, std::move(step), this);
 }
 
 void MiniGameSystemManager::OnceMicroGameFinished(std::function<void()> step) {
-  if (_microGameFinishedStep) MicroGameSystemManager::MicroGameFinished.Unsubscribe(_microGameFinishedStep);
-  _microGameFinishedStep = MicroGameSystemManager::MicroGameFinished.Subscribe(
-      [this, step = std::move(step)](bool) {
-        MicroGameSystemManager::MicroGameFinished.Unsubscribe(_microGameFinishedStep);
-        _microGameFinishedStep = 0;
-        step();
-      },
-      this);
+  SubscribeOnce(MicroGameSystemManager::MicroGameFinished, _microGameFinishedStep,
+                      [step = std::move(step)](bool) { step(); }, this);
 }
 
 void MiniGameSystemManager::OnceAllMicroGamesFinished(std::function<void()> step) {
-  if (_allMicroGamesFinishedStep) MicroGameSystemManager::AllMicroGamesFinished.Unsubscribe(_allMicroGamesFinishedStep);
-  _allMicroGamesFinishedStep = MicroGameSystemManager::AllMicroGamesFinished.Subscribe(
-      [this, step = std::move(step)] {
-        MicroGameSystemManager::AllMicroGamesFinished.Unsubscribe(_allMicroGamesFinishedStep);
-        _allMicroGamesFinishedStep = 0;
-        step();
-      },
-      this);
+  SubscribeOnce(MicroGameSystemManager::AllMicroGamesFinished, _allMicroGamesFinishedStep, std::move(step), this);
 }
 
 void MiniGameSystemManager::RemovePendingSteps() {
@@ -156,7 +147,7 @@ void MiniGameSystemManager::StartMiniGame(bool restarted) {
   SubscribeTo(miniGame);
 
   const auto front = EntryAt(GameConfig::FrontMicroGameOrder());
-  if (ShouldOpenOutside(front, restarted)) {
+  if (ShouldOpen(front, restarted, true)) {
     OnceMicroGameStarted([this](MicroGameManager* microGame) {
       if (!(microGame && microGame->Is2DGame()) && _transitionCamera) _transitionCamera->gameObject()->SetActive(false);
     });
@@ -206,7 +197,7 @@ void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
   if (!miniGame) return;
   miniGame->gameObject()->SetActive(true);
   const auto front = EntryAt(GameConfig::FrontMicroGameOrder());
-  if (ShouldOpenInside(front, isRestarted)) {
+  if (ShouldOpen(front, isRestarted, false)) {
     engine::Ref<MiniGameManager> ref(miniGame);
     OnceMicroGameFinished([this, ref, isRestarted] {
       if (ref && ref == CurrentMiniGameManager) ContinueActivation(isRestarted);
@@ -314,7 +305,7 @@ void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
   ScreenCalls::CloseOverlay(PrimaryMoneyOverlay);
   ScreenCalls::CloseOverlay(SecondaryMoneyOverlay);
   const auto end = EntryAt(GameConfig::EndMicroGameOrder());
-  if (ShouldOpenInside(end, restarted)) {
+  if (ShouldOpen(end, restarted, false)) {
     OnceMicroGameStarted([](MicroGameManager*) {});
     engine::Ref<MiniGameManager> ref(miniGame);
     OnceMicroGameFinished([this, ref] {
@@ -341,16 +332,12 @@ void MiniGameSystemManager::OnAfterDeactivateFinished(bool success) {
   if (!miniGame) return;
   _isSuccessful = success;
   const auto end = EntryAt(GameConfig::EndMicroGameOrder());
-  auto* micro = GameManager::MicroGameSystemManager();
-  if (end && micro &&
-      micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
-          miniGame->GameType(), *end, false, LevelManager::Session.GameType(), miniGame->IsRewardedObjectsValid(),
-          miniGame->ObjectPrizeForRewardedObjectPopupWithMoney)) {
+  if (ShouldOpen(end, false, true)) {
     engine::Ref<MiniGameManager> ref(miniGame);
     OnceMicroGameFinished([this, ref] {
       if (ref && ref == CurrentMiniGameManager) DisposeMiniGame(true, _isSuccessful);
     });
-    micro->InstantiateMicroGame(miniGame, *end);
+    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *end);
     return;
   }
   DisposeMiniGame(true, success);

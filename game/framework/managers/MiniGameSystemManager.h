@@ -100,8 +100,8 @@ class MiniGameSystemManager : public engine::Behaviour {
   void UnwireFailScreen(MiniGameManager* miniGame);
   // The front or end entry of the running level as a micro-game kind, if it names one.
   static std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> EntryAt(const std::vector<int>& order);
-  bool ShouldOpenOutside(std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> kind, bool restarted) const;
-  bool ShouldOpenInside(std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> kind, bool restarted) const;
+  // Outside: a 3D kind instead of the mini-game; inside: a 2D kind over it.
+  bool ShouldOpen(std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> kind, bool restarted, bool outside) const;
   // One-shot listeners of the micro-game host, removed when they run or at disposal.
   void OnceMicroGameStarted(std::function<void(GameMechBehaviours::MicroGames::MicroGameManager*)> step);
   void OnceMicroGameFinished(std::function<void()> step);

@@ -1,5 +1,7 @@
 // Start-up of the game scene: remote configuration before or after the root, the two template
 // lists in any completion order, the initialisation order, the failures and the level order.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "tests/game/road/LevelRoadFixture.h"
@@ -46,6 +48,7 @@ struct ListOrderCase {
   const char* name;
   std::vector<std::string> releaseOrder;  // held loads completed in this order, in one frame
 };
+void PrintTo(const ListOrderCase& c, std::ostream* out) { *out << c.name; }
 
 class TemplateListOrderTest : public GameStartUpTest, public ::testing::WithParamInterface<ListOrderCase> {};
 

@@ -1,5 +1,7 @@
 // The level chain: ordering, wrap-around, the interstitial gate, skipping unloadable levels,
 // the no-connection wait and restarts at every step of the road.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "game/framework/gamedata/GameDataBase.h"
@@ -63,6 +65,7 @@ struct GateCase {
   std::vector<std::string> closings;  // raised after the request, in order
   int runsBeforeClosing;
 };
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
 
 class InterstitialGateTest : public LevelRoadFixture, public ::testing::WithParamInterface<GateCase> {};
 
@@ -235,6 +238,7 @@ struct RestartCase {
   const char* name;
   RestartStep step;
 };
+void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
 
 class RestartAtEveryStepTest : public LevelChainTest, public ::testing::WithParamInterface<RestartCase> {};
 

@@ -1,10 +1,15 @@
 // The level-session companions (rate-us, no-touch interstitial, no-connection popup,
 // attribution keys), the tutorial manager, the game's analytics operations and host mode.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
+#include "game/framework/managers/EasyTutorialHandler.h"
 #include "game/framework/managers/InGameAnalyticsProvider.h"
 #include "game/framework/managers/MGSBridge.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Bootstrap.h"
+#include "sdk/services/analytics/InGameAnalyticsProvider.h"
 #include "platform/engine/SettingsStore.h"
 #include "tests/game/road/LevelRoadFixture.h"
 
@@ -32,6 +37,7 @@ struct RateUsCase {
   std::vector<bool> opensAtLevel;  // level numbers 1, 2, ...
   int finalAttempts;
 };
+void PrintTo(const RateUsCase& c, std::ostream* out) { *out << c.name; }
 
 class RateUsTest : public LevelCompanionsTest, public ::testing::WithParamInterface<RateUsCase> {};
 
@@ -141,6 +147,7 @@ struct KeyCase {
   std::vector<TikTokEventKeyPair> pairs;
   std::vector<std::string> sent;
 };
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class AttributionKeyTest : public LevelCompanionsTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -192,6 +199,45 @@ TEST_F(TutorialHandTest, HandShowsOnlyInListedGames) {
   EXPECT_FALSE(handOverlay->ShownHand().has_value());
 }
 
+TEST_F(TutorialHandTest, TutorialHandlerShowsAPhaseAfterItsDelayUnlessFinishedFirst) {
+  GameConfig::SetLevelOrder({LevelIDs::Ca});
+  GameConfig::SetTutorialHandGames({"C"});
+  StartGame();
+  auto* object = engine::GameObject::Create("Tutorial");
+  auto* from = engine::GameObject::Create("From")->transform();
+  auto* to = engine::GameObject::Create("To")->transform();
+  auto* handler = object->AddComponent<EasyTutorialHandler>();
+  handler->_tutorialPhases.push_back({snapshotCamera, TutorialManager::HandActionTypes::Drag, from, to,
+                                      TutorialManager::LoopTypes::PingPong, 0.8f});
+  handler->ShowTutorial(0, 2);
+  Advance(1.0);
+  handler->Finish();
+  Advance(2.0);
+  EXPECT_FALSE(handOverlay->ShownHand().has_value()) << "finished within the delay";
+  handler->ShowTutorial(0, 1);
+  from->SetPosition({1, 2, 3});
+  Advance(1.1);
+  ASSERT_TRUE(handOverlay->ShownHand().has_value());
+  EXPECT_EQ(handOverlay->ShownHand()->StartWorldPos, engine::Vector3(1, 2, 3)) << "positions taken when shown";
+  EXPECT_EQ(handOverlay->ShownHand()->HandActionType, TutorialManager::HandActionTypes::Drag);
+}
+
+TEST_F(TutorialHandTest, PausedMiniGameReopensItsOverlaysAndReplaysTheHandOnResume) {
+  GameConfig::SetLevelOrder({LevelIDs::Ca});
+  GameConfig::SetTutorialHandGames({"C"});
+  StartGame();
+  TutorialManager::ShowHand(Hand());
+  openOverlays["TutorialHandOverlayUI"] = true;
+  host->PauseMinigame(true);
+  EXPECT_FALSE(openOverlays["TutorialHandOverlayUI"]);
+  EXPECT_FALSE(Live()->gameObject()->activeSelf());
+  handOverlay->HideHand();
+  host->ResumeMinigame(true);
+  EXPECT_TRUE(openOverlays["TutorialHandOverlayUI"]);
+  EXPECT_TRUE(Live()->gameObject()->activeSelf());
+  EXPECT_TRUE(handOverlay->ShownHand().has_value()) << "the last hand is replayed";
+}
+
 TEST_F(TutorialHandTest, WithoutTheRemoteListNoHandIsShown) {
   StartGame();
   TutorialManager::ShowHand(Hand());
@@ -227,6 +273,22 @@ TEST_F(LevelCompanionsTest, AnalyticsOperationsGiveTheLevelNumberAndTagOnceALeve
   EXPECT_EQ(tag(), "Ca");
   EXPECT_TRUE(extra().is_null());
   EXPECT_TRUE(log.Contains("GetAdditionalAnalytics is NOT IMPLEMENTED!"));
+}
+
+TEST_F(LevelCompanionsTest, BootstrapHandsTheOperationsToTheSdkProvider) {
+  using SdkProvider = com::quillop::sdk::InGameAnalyticsProvider;
+  SdkProvider::ResetForTests();
+  engine::Bootstrap bootstrap;
+  MiniGameSystem::InGameAnalyticsProvider::Register(bootstrap);
+  bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
+  EXPECT_EQ(SdkProvider::GetCurrentLevelIndex(), -1) << "no level yet: the SDK's default";
+  EXPECT_EQ(SdkProvider::GetCurrentLevelTag(), "-1");
+  GameConfig::SetLevelOrder({LevelIDs::Ca});
+  StartGame();
+  EXPECT_EQ(SdkProvider::GetCurrentLevelIndex(), 1);
+  EXPECT_EQ(SdkProvider::GetCurrentLevelTag(), "Ca");
+  EXPECT_TRUE(SdkProvider::GetAdditionalAnalytics().is_null());
+  SdkProvider::ResetForTests();
 }
 
 // ---- host mode ----

@@ -3,6 +3,8 @@
 // lighting and gameplay time.
 #include <cmath>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "game/framework/managers/DefaultRenderSettings.h"
@@ -74,6 +76,22 @@ TEST_F(MiniGameHostTest, FinishDelayRunsOnRealTimeAndTheFreezeFrameHoldOnGameTim
   EXPECT_TRUE(std::any_cast<FeedbackTypeList>(p[4]).empty());
 }
 
+TEST_F(MiniGameHostTest, HiddenRestartButtonIsAnnouncedAtStartAndAfterTheFinishOnly) {
+  Flags().hideRestart = true;
+  MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Subscribe([this] { journal.Add("hide restart at start"); });
+  MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Subscribe([this] { journal.Add("hide restart at finish"); });
+  StartGame();
+  EXPECT_TRUE(journal.InOrder({"mini-game started", "hide restart at start"}));
+  GamePanelUI::RestartLevelClicked.Raise();
+  Frames(3);
+  EXPECT_EQ(journal.Count("hide restart at finish"), 0u) << "a disposal for a restart raises neither finish event";
+  EXPECT_EQ(journal.Count("hide restart at start"), 2u) << "the reloaded instance announces it again";
+  Live()->FinishMiniGame(true, 0);
+  Advance(1.0);
+  EXPECT_TRUE(journal.InOrder({"mini-game finished", "hide restart at finish"}));
+  EXPECT_EQ(journal.Count("hide restart at finish"), 1u);
+}
+
 TEST_F(MiniGameHostTest, FinishMiniGameCountsOncePerRun) {
   StartGame();
   int starts = 0;
@@ -94,6 +112,7 @@ struct DelayCase {
   double notYet;  // seconds at which the level end is not yet reported (negative: skip)
   double done;    // seconds at which it is
 };
+void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.name; }
 
 class FinishDelayTest : public MiniGameHostTest, public ::testing::WithParamInterface<DelayCase> {};
 
@@ -131,6 +150,7 @@ struct ScoreCase {
   bool raised;
   FeedbackTypeList expected;
 };
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.name; }
 
 class GainScoreTest : public MiniGameHostTest, public ::testing::WithParamInterface<ScoreCase> {};
 
@@ -219,6 +239,7 @@ struct SecondChanceCase {
   bool finishes;  // else restarts
   bool success;
 };
+void PrintTo(const SecondChanceCase& c, std::ostream* out) { *out << c.name; }
 
 class SecondChanceTest : public MiniGameHostTest, public ::testing::WithParamInterface<SecondChanceCase> {};
 
