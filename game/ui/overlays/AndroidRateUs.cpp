@@ -1,4 +1,5 @@
 #include "game/ui/overlays/AndroidRateUs.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/managers/ScreenCalls.h"
 #include "platform/engine/GameObject.h"
@@ -13,13 +14,11 @@ int AndroidRateUs::ShowCount() { return engine::SettingsStore::GetInt(ShowCountK
 void AndroidRateUs::SetShowCount(int value) { engine::SettingsStore::SetInt(ShowCountKey, value); }
 
 void AndroidRateUs::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  gameObject()->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void AndroidRateUs::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  gameObject()->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void AndroidRateUs::Wire(bool on) {

@@ -1,4 +1,5 @@
 #include "game/ui/overlays/FeedbackUI.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/managers/ScreenCalls.h"
 #include "platform/engine/GameObject.h"
@@ -16,13 +17,11 @@ void FeedbackUI::OnDestroy() {
 }
 
 void FeedbackUI::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  gameObject()->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void FeedbackUI::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  gameObject()->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void FeedbackUI::Show(const std::string& message) {

@@ -1,4 +1,5 @@
 #include "game/ui/overlays/MiniGameDescriptionOverlayUI.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/managers/LevelManager.h"
@@ -51,13 +52,11 @@ void MiniGameDescriptionOverlayUI::OnBeforeClose() {
 }
 
 void MiniGameDescriptionOverlayUI::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  gameObject()->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void MiniGameDescriptionOverlayUI::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  gameObject()->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void MiniGameDescriptionOverlayUI::SetGraphics(bool on) {

@@ -1,4 +1,5 @@
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include "game/ui/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Camera.h"
@@ -42,13 +43,11 @@ void TutorialHandOverlayUI::OnDestroy() {
 void TutorialHandOverlayUI::OnBeforeClose() { Stop(); }
 
 void TutorialHandOverlayUI::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  gameObject()->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void TutorialHandOverlayUI::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  gameObject()->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void TutorialHandOverlayUI::SetGraphics(bool on) {

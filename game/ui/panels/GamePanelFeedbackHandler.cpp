@@ -1,4 +1,5 @@
 #include "game/ui/panels/GamePanelFeedbackHandler.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/animation/AnimationController.h"
 #include "game/framework/extensions/Extensions.h"
@@ -114,14 +115,12 @@ float GamePanelFeedbackHandler::GetPositiveImageParticleFeedbackAnimationLength(
 }
 
 void GamePanelFeedbackHandler::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  gameObject()->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
   SetCurrentUIScoreText();
 }
 
 void GamePanelFeedbackHandler::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  gameObject()->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 }  // namespace MiniGameSystem::UI::Panels

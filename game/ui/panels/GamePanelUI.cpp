@@ -1,4 +1,5 @@
 #include "game/ui/panels/GamePanelUI.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/gamedata/GameDataManager.h"
@@ -120,22 +121,18 @@ void GamePanelUI::CloseHideableObjects(bool showMoney) {
 }
 
 void GamePanelUI::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  gameObject()->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void GamePanelUI::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  gameObject()->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void GamePanelUI::OnRestartClicked() {
   SdkDictionary data = SdkDictionary::object();
   auto* host = Managers::GameManager::MiniGameSystemManager();
   data["m_LevelDuration"] = host ? host->GetGameplayTime(true, true) : 0.0f;
-  SdkDictionary options = SdkDictionary::object();
-  options["WithGameProgress"] = true;
-  QuillopSDK::SendAnalyticEvent("UI_Button_Refresh", data, options);
+  QuillopSDK::SendAnalyticEvent("UI_Button_Refresh", data, WithGameProgress());
   RestartLevelClicked.Raise();
 }
 

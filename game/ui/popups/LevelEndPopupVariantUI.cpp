@@ -1,4 +1,5 @@
 #include "game/ui/popups/LevelEndPopupVariantUI.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/managers/LevelEndParameters.h"
@@ -14,13 +15,11 @@ engine::GameObject* LevelEndPopupVariantUI::ParentObject() const {
 }
 
 void LevelEndPopupVariantUI::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  if (auto* parent = ParentObject()) parent->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void LevelEndPopupVariantUI::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  if (auto* parent = ParentObject()) parent->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void LevelEndPopupVariantUI::ListenToAnimEvents(bool on) {

@@ -7,6 +7,7 @@
 #include "game/framework/managers/LevelEndParameters.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/ScreenCalls.h"
+#include "game/ui/ScreenHelpers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "sdk/core/QuillopSDK.h"
@@ -14,17 +15,8 @@
 namespace MiniGameSystem::UI::Popups {
 
 using com::quillop::sdk::QuillopSDK;
-using com::quillop::sdk::SdkDictionary;
 using GameData::AttributeLevels;
 using Managers::LevelManager;
-
-namespace {
-SdkDictionary WithGameProgress() {
-  SdkDictionary options = SdkDictionary::object();
-  options["WithGameProgress"] = true;
-  return options;
-}
-}  // namespace
 
 int LevelEndWithAnimation::TodayIndex() const { return LevelManager::Session.CurrentLevelIndex() % DayCount; }
 

@@ -4,6 +4,7 @@
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/ui/overlays/FeedbackUI.h"
+#include "game/ui/ScreenHelpers.h"
 #include "sdk/core/QuillopSDK.h"
 
 namespace MiniGameSystem::UI::Popups {
@@ -79,9 +80,7 @@ void RewardedOptionPopupVariantUI::SendButtonEvent(const char* name) {
   SdkDictionary data = SdkDictionary::object();
   auto* host = Managers::GameManager::MiniGameSystemManager();
   data["m_LevelDuration"] = host ? host->GetGameplayTime(true, false) : 0.0f;
-  SdkDictionary options = SdkDictionary::object();
-  options["WithGameProgress"] = true;
-  QuillopSDK::SendAnalyticEvent(name, data, options);
+  QuillopSDK::SendAnalyticEvent(name, data, WithGameProgress());
 }
 
 void RewardedOptionPopupVariantUI::SendRewButtonEvent() { SendButtonEvent("UI_Button_SecondChance"); }

@@ -1,4 +1,5 @@
 #include "game/ui/popups/RewardedOptionRetryUI.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include <cstdlib>
 #include <string>
@@ -17,13 +18,11 @@ engine::GameObject* RewardedOptionRetryUI::ParentObject() const {
 }
 
 void RewardedOptionRetryUI::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  if (auto* parent = ParentObject()) parent->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void RewardedOptionRetryUI::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  if (auto* parent = ParentObject()) parent->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void SecondChanceWithText::Initialize() {

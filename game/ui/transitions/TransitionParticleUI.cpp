@@ -1,4 +1,5 @@
 #include "game/ui/transitions/TransitionParticleUI.h"
+#include "game/ui/ScreenHelpers.h"
 
 #include <algorithm>
 
@@ -23,13 +24,11 @@ float MinigameTransitionParticleUI::MaxParticleLifeTime() const {
 }
 
 void MinigameTransitionParticleUI::Enable() {
-  if (_mainObject) _mainObject->SetActive(true);
-  gameObject()->SetActive(true);
+  SwitchSalt(_mainObject.Get(), ParentObject(), true);
 }
 
 void MinigameTransitionParticleUI::Disable() {
-  if (_mainObject) _mainObject->SetActive(false);
-  gameObject()->SetActive(false);
+  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void AlphaTweenTransitionUI::Fade(float from, float to, bool closeAtEnd) {

@@ -14,13 +14,7 @@ class GamePanelTest : public ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
-    Managers::GameManager::Initialized = true;
-    RunningLevel::Set(0);
-    manager->Initialize();
-  }
-  void TearDown() override {
-    Managers::GameManager::Initialized = false;
-    ScreensFixture::TearDown();
+    StartScreens();
   }
   static std::string State(engine::Animator* animator) { return animator->GetCurrentAnimatorStateInfo(0).name; }
 };

@@ -68,14 +68,8 @@ class LevelEndPopupTest : public ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
-    Managers::GameManager::Initialized = true;
-    RunningLevel::Set(0);
-    manager->Initialize();
+    StartScreens();
     engine::Time::SetTimeScale(0);  // a micro-game may stop the game's time: screens run on real time
-  }
-  void TearDown() override {
-    Managers::GameManager::Initialized = false;
-    ScreensFixture::TearDown();
   }
 
   void Open(bool success, AttributeLevels increments = {}, int score = 0) {

@@ -21,9 +21,7 @@ class OverlaysTest : public ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
-    Managers::GameManager::Initialized = true;
-    RunningLevel::Set(0);
-    manager->Initialize();
+    StartScreens();
     auto* cameraObject = engine::GameObject::Create("Camera");
     camera = cameraObject->AddComponent<engine::Camera>();
     auto controller = std::make_shared<engine::AnimatorController>("Hand");
@@ -32,10 +30,6 @@ class OverlaysTest : public ScreensFixture {
     hand->_handAnimator->SetController(controller);
     from = Screen(start);
     to = Screen(end);
-  }
-  void TearDown() override {
-    Managers::GameManager::Initialized = false;
-    ScreensFixture::TearDown();
   }
   engine::Vector2 Screen(const engine::Vector3& world) const {
     const auto v = camera->WorldToViewportPoint(world);

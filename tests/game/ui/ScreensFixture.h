@@ -14,6 +14,7 @@
 #include "game/framework/gamedata/AttributeLevels.h"
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/LevelEndParameters.h"
+#include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/framework/managers/ScreenCalls.h"
@@ -350,9 +351,17 @@ class ScreensFixture : public sdktest::SdkFixture, public ScreenScene {
   }
 
   void TearDown() override {
+    Managers::GameManager::Initialized = false;
     ScreenCalls::Unbind();
     UIManager::ResetRecords();
     SdkFixture::TearDown();
+  }
+
+  // The game initialised, level 1 running and the screens registered with the game panel open.
+  void StartScreens() {
+    Managers::GameManager::Initialized = true;
+    RunningLevel::Set(0);
+    manager->Initialize();
   }
 
   GameData::GameDataManager* gameData = nullptr;

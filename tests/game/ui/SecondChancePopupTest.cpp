@@ -17,15 +17,12 @@ class SecondChancePopupTest : public ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
-    Managers::GameManager::Initialized = true;
-    RunningLevel::Set(0);
-    manager->Initialize();
+    StartScreens();
     engine::Time::SetTimeScale(0);
     RewardedOptionPopupUI::WatchRewardedButtonClicked.Subscribe([this] { journal.Add("watch rewarded"); });
     RewardedOptionPopupUI::NoThanksClicked.Subscribe([this] { journal.Add("no thanks"); });
   }
   void TearDown() override {
-    Managers::GameManager::Initialized = false;
     Managers::MiniGameSystemManager::CurrentMiniGameManager = nullptr;
     ScreensFixture::TearDown();
   }
