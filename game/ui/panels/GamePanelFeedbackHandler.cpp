@@ -15,7 +15,9 @@ namespace MiniGameSystem::UI::Panels {
 using Managers::LevelManager;
 
 void GamePanelFeedbackHandler::Initialize() {
-  EnabledInGame = gameObject()->activeSelf();
+  // Decided at the panel's first opening and kept for the run.
+  if (!_enabledInGameDecided) EnabledInGame = gameObject()->activeSelf();
+  _enabledInGameDecided = true;
   if (_listening) return;
   _listening = true;
   for (auto* detector : Detectors())

@@ -74,6 +74,7 @@ class GamePanelFeedbackHandler : public engine::Behaviour, public ISaltScripts {
   TweenWrapper _uiScoreTween;
   int _targetScore = 0;
   bool _listening = false;
+  bool _enabledInGameDecided = false;
 };
 
 }  // namespace MiniGameSystem::UI::Panels

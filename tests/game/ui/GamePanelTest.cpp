@@ -172,5 +172,20 @@ TEST_F(GamePanelTest, FeedbackOverlayOpensOnItsFirstMessageAndRestartsOnTheNext)
   EXPECT_EQ(feedback->_feedbackText->text, "Again");
 }
 
+class GamePanelHandlersTest : public ScreensFixture {};
+
+TEST_F(GamePanelHandlersTest, OnlyHandlersActiveAtTheFirstOpeningFollowTheMenuForTheRun) {
+  secondary->gameObject()->SetActive(false);
+  StartScreens();
+  EXPECT_TRUE(primary->EnabledInGame);
+  EXPECT_FALSE(secondary->EnabledInGame);
+  panel->OpenHideableObjects();
+  EXPECT_FALSE(secondary->gameObject()->activeSelf());
+  manager->ClosePanel(UI::PanelTypes::GamePanel);
+  manager->OpenPanel(UI::PanelTypes::GamePanel);
+  EXPECT_TRUE(primary->EnabledInGame) << "the decision of the first opening stays";
+  EXPECT_TRUE(primary->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace screentest
