@@ -186,4 +186,16 @@ TEST_F(ResolutionTest, FrameRateDisplaysGiveNoValueWithoutTime) {
   EXPECT_NE(label->text.find("FPS"), std::string::npos);
 }
 
+TEST_F(ResolutionTest, NameDisplayDrawsTheGameAndLevelAndSlowMotionSwitches) {
+  engine::GameObject::Create("Names")->AddComponent<MiniGameSystem::Utilities::GameNameGuiDisplay>();
+  Frames(1);
+  bool drew = false;
+  for (const auto& item : engine::DebugGui::LastFrame()) drew |= item.text.rfind("\n \n \n \nGAME :  ", 0) == 0;
+  EXPECT_TRUE(drew);
+  MiniGameSystem::Utilities::SlowmoToggler::Slowmo(true);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
+  MiniGameSystem::Utilities::SlowmoToggler::Slowmo(false);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 }  // namespace
