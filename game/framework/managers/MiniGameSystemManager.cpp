@@ -343,6 +343,19 @@ void MiniGameSystemManager::OnAfterDeactivateFinished(bool success) {
   DisposeMiniGame(true, success);
 }
 
+namespace {
+
+void ApplyDefaultFog(engine::RenderSettings& scene) {
+  scene.fog = DefaultRenderSettings::UseFog;
+  scene.fogMode = DefaultRenderSettings::FogMode;
+  scene.fogColor = DefaultRenderSettings::FogColor;
+  scene.fogStartDistance = DefaultRenderSettings::FogStart;
+  scene.fogEndDistance = DefaultRenderSettings::FogEnd;
+  scene.fogDensity = DefaultRenderSettings::FogStrength;
+}
+
+}  // namespace
+
 void MiniGameSystemManager::RestoreDefaultRenderSettings() {
   auto& scene = engine::RenderSettings::Current();
   scene.skybox = DefaultRenderSettings::Skybox;
@@ -350,12 +363,7 @@ void MiniGameSystemManager::RestoreDefaultRenderSettings() {
   scene.ambientMode =
       DefaultRenderSettings::UseSkyboxAsEnvironmentLightning ? engine::AmbientMode::Skybox : engine::AmbientMode::Flat;
   scene.sun = DefaultRenderSettings::SunSource;
-  scene.fog = DefaultRenderSettings::UseFog;
-  scene.fogMode = DefaultRenderSettings::FogMode;
-  scene.fogColor = DefaultRenderSettings::FogColor;
-  scene.fogStartDistance = DefaultRenderSettings::FogStart;
-  scene.fogEndDistance = DefaultRenderSettings::FogEnd;
-  scene.fogDensity = DefaultRenderSettings::FogStrength;
+  ApplyDefaultFog(scene);
   engine::RenderSettings::RefreshEnvironmentLighting();
 }
 
@@ -520,12 +528,7 @@ void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedTemplate(const IL
     scene.fogEndDistance = settings.FogEnd();
     scene.fogDensity = settings.FogStrength();
   } else {
-    scene.fog = DefaultRenderSettings::UseFog;
-    scene.fogMode = DefaultRenderSettings::FogMode;
-    scene.fogColor = DefaultRenderSettings::FogColor;
-    scene.fogStartDistance = DefaultRenderSettings::FogStart;
-    scene.fogEndDistance = DefaultRenderSettings::FogEnd;
-    scene.fogDensity = DefaultRenderSettings::FogStrength;
+    ApplyDefaultFog(scene);
   }
   engine::RenderSettings::RefreshEnvironmentLighting();
 }
