@@ -7,7 +7,9 @@
 #include "game/framework/managers/SoundManager.h"
 #include "game/framework/managers/UIManager.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/ui/overlays/MiniGameDescriptionOverlayUI.h"
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
+#include "game/ui/panels/GamePanelUI.h"
 
 namespace MiniGameSystem::Managers {
 
@@ -40,6 +42,10 @@ ScreenCalls::Bindings ScreenCalls::RealBindings() {
   b.ShowTransition = [](TransitionParticleTypes transition) {
     if (auto* ui = GameManager::UIManager()) ui->ShowTransition(transition);
   };
+  b.OpenGamePanelHideableObjects = [] {
+    if (auto* panel = UI::Panels::GamePanelUI::Instance()) panel->OpenHideableObjects();
+  };
+  b.RestartDescription = [] { UI::Overlays::MiniGameDescriptionOverlayUI::RestartDescription(); };
   b.InitializeVibration = [](engine::GameObject* host) { VibrationManager::Initialize(host); };
   b.CreateAnimationController = [] { Animation::AnimationController::Instance(); };
   b.InitializeSound = [] {

@@ -1,15 +1,42 @@
 #pragma once
-// The second-chance popup. Its two button events are declared here for the mini-game host,
-// which wires them to a mini-game with a fail screen; the popup comes with the second-chance
-// screens.
+// The second-chance popup: at each opening it instantiates its authored variant (retry or
+// skip), stretches it to the popup and turns the variant's two choices into the static
+// events that the mini-game host wires to a mini-game with a fail screen. It never closes
+// itself; the mini-game closes it on the rewarded result or after no thanks.
+#include <any>
+
+#include "game/framework/ui/PopupUI.h"
+#include "game/ui/popups/RewardedOptionPopupVariantUI.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
 
 namespace MiniGameSystem::UI::Popups {
 
-class RewardedOptionPopupUI {
+class RewardedOptionPopupUI : public PopupUI {
  public:
+  static inline engine::Event<> OnRewardedOptionPopUpOpening;
   static inline engine::Event<> WatchRewardedButtonClicked;
   static inline engine::Event<> NoThanksClicked;
+
+  // Authored: a template holding one RewardedOptionPopupVariantUI under a parent object.
+  engine::Template Template;
+
+  RewardedOptionPopupVariantUI* CurrentVariant() const { return _currentPopupObject.Get(); }
+
+ protected:
+  void OnInitialize() override;
+  void OnBeforeOpen(const std::any& parameters) override;
+  void OnAfterOpen(const std::any& parameters) override;
+  void OnBeforeClose() override;
+  void OnAfterClose() override;
+
+ private:
+  void OnRetry() { WatchRewardedButtonClicked.Raise(); }
+  void OnNoThanks() { NoThanksClicked.Raise(); }
+
+  engine::Ref<RewardedOptionPopupVariantUI> _currentPopupObject;
+  engine::Ref<engine::GameObject> _instance;
 };
 
 }  // namespace MiniGameSystem::UI::Popups
