@@ -12,14 +12,7 @@ namespace {
 
 using roadtest::LevelIDs;
 
-class FakeDetectorAuthoredEventsTest : public FakeDetectorFixture {
- protected:
-  std::string TutorialState() const { return Game()->_tutorialAnimator->GetCurrentAnimatorStateInfo(0).name; }
-  bool ReachesState(const std::string& state) {
-    for (int i = 0; i < 60 && TutorialState() != state; ++i) Frames(1);
-    return TutorialState() == state;
-  }
-};
+using FakeDetectorAuthoredEventsTest = FakeDetectorFixture;
 
 struct TutorialToolCase {
   const char* name;
