@@ -37,6 +37,7 @@ constexpr float MaterialDetectSeconds = 1.2f;
 constexpr float SmellDetectSeconds = 1.5f;
 constexpr float CameraEnterSeconds = 1.0f;
 constexpr float ShoeAppearsAt = 0.6f;         // into the camera's entry clip
+constexpr float LabelReadySeconds = 0.3f;
 constexpr float ShoeHeight = 1;
 constexpr float ToolRestZ = -6;
 const Vector3 CustomerPosition{0, 1, 7};
@@ -176,8 +177,16 @@ Tools BuildTools(FakeDetectorLevelManager* level, const LevelSheet& sheet) {
     checker->materialCheckerTrigger->ToolType = ToolType::MaterialChecker;
     checker->materialCheckerTrigger->_delayTimeToDetect = MaterialDetectSeconds;
     checker->materialCheckerTrigger->gameObject()->SetActive(false);
-    checker->_text = Child("Label", o->transform())->AddComponent<engine::TextLabel3D>();
-    checker->_text->text = FakeDetectorMaterialCheckerController::ScanText;
+    // The label's entry clip writes its first text through the checker.
+    auto* label = Child("Label", o->transform());
+    checker->_text = label->AddComponent<engine::TextLabel3D>();
+    auto labelClip = engine::AnimationClip::Create("Label_Ready", LabelReadySeconds);
+    labelClip->AddEvent(0, AnimationEventTrigger::EventName);
+    auto labelController = std::make_shared<engine::AnimatorController>("CheckerLabel");
+    labelController->AddState("Label_Ready", labelClip);
+    AddAnimator(label, labelController);
+    label->AddComponent<AnimationEventTrigger>()->Event.AddPersistent(
+        checker, [checker] { checker->ChangeText(FakeDetectorMaterialCheckerController::ScanText); });
     checker->_obj1_mat = Hidden("Material_Leather", o->transform());
     checker->_obj2_mat = Hidden("Material_Plastic", o->transform());
     checker->_filler = Gauge(o->transform());
@@ -354,8 +363,17 @@ GameObject* BuildFakeDetectorTemplate(Transform* parent) {
   cameraObject->AddComponent<AnimationEventTrigger>()->Event.AddPersistent<&FakeDetectorMinigameManager::TutorialEnter>(manager);
 
   auto* tutorial = Child("TutorialOverlay", root->transform());
-  manager->_tutorialAnimator =
-      AddAnimator(tutorial, TriggerController("TutorialOverlay", "Hidden", {"Enter", "FirstStage", "SecondStage", "Exit"}, 0.5f));
+  auto tutorialController = TriggerController("TutorialOverlay", "Hidden", {"Enter", "FirstStage", "SecondStage", "Exit"}, 0.5f);
+  tutorialController->State(tutorialController->StateIndex("SecondStage")).clip->AddEvent(0, AnimationEventTrigger::EventName);
+  manager->_tutorialAnimator = AddAnimator(tutorial, tutorialController);
+  // The second stage points at the level's tutorial tool (the lamp, else the checker) and makes
+  // its next pick-up end the tutorial.
+  tutorial->AddComponent<AnimationEventTrigger>()->Event.AddPersistent(manager, [manager] {
+    auto* level = manager->CurrentLevel();
+    if (!level) return;
+    if (level->IsContainingUVLighter && level->UVLighterController) level->UVLighterController->TutorialActivated();
+    else if (level->IsContainingMaterialChecker && level->MaterialCheckerController) level->MaterialCheckerController->TutorialActivated();
+  });
 
   for (const auto& sheet : Levels()) {
     manager->_levelTemplates.push_back({std::string(FakeDetectorTemplateAddress) + "/" + sheet.name,

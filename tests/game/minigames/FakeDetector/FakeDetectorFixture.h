@@ -88,6 +88,13 @@ class FakeDetectorFixture : public roadtest::LevelRoadFixture {
     FAIL() << "the shoe never opened";
   }
 
+  std::string TutorialState() const { return Game()->_tutorialAnimator->GetCurrentAnimatorStateInfo(0).name; }
+  // Frames until the tutorial overlay is in the state, or a second has passed.
+  bool ReachesState(const std::string& state) {
+    for (int i = 0; i < 60 && TutorialState() != state; ++i) Frames(1);
+    return TutorialState() == state;
+  }
+
   FakeDetectorPlayer* Player() {
     if (!_player) {
       _player = engine::GameObject::Create("Player")->AddComponent<FakeDetectorPlayer>();

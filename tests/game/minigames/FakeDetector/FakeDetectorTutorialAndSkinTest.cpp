@@ -17,15 +17,7 @@ using GameData::MiniGameTypes;
 
 constexpr const char* Key = "FirstTimePlaying";
 
-class FakeDetectorTutorialTest : public FakeDetectorFixture {
- protected:
-  std::string TutorialState() const { return Game()->_tutorialAnimator->GetCurrentAnimatorStateInfo(0).name; }
-  // Frames until the tutorial overlay is in the state, or a second has passed.
-  bool ReachesState(const std::string& state) {
-    for (int i = 0; i < 60 && TutorialState() != state; ++i) Frames(1);
-    return TutorialState() == state;
-  }
-};
+using FakeDetectorTutorialTest = FakeDetectorFixture;
 
 TEST_F(FakeDetectorTutorialTest, FirstPlayCreatesTheSettingShowsEveryStepAndTheVerdictClearsIt) {
   ASSERT_FALSE(engine::SettingsStore::HasKey(Key));
