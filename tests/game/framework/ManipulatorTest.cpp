@@ -32,15 +32,20 @@ class StandaloneDriverTest : public gametest::GameDataFixture {
     manager->AfterDeactivateFinished.Subscribe([this](bool) { journal.Add("after deactivate"); });
     return manager;
   }
+  // A driver created for the template, as a test scene holds it.
+  static engine::GameObject* Drive(TemplateMiniGameManager* manager) {
+    auto* driver = engine::GameObject::Create("Driver");
+    driver->SetActive(false);
+    driver->AddComponent<Manipulator>()->_manager = manager;
+    driver->SetActive(true);
+    return driver;
+  }
 };
 
 TEST_F(StandaloneDriverTest, CreationKeepsTheSceneSettingsAsDefaultsAndActivatesTheTemplate) {
   engine::RenderSettings::Current().fog = false;
   auto* manager = Template();
-  auto* driver = engine::GameObject::Create("Driver");
-  driver->SetActive(false);
-  driver->AddComponent<Manipulator>()->_manager = manager;
-  driver->SetActive(true);
+  Drive(manager);
 
   EXPECT_FALSE(DefaultRenderSettings::UseFog);  // captured before the template's lighting
   EXPECT_TRUE(engine::RenderSettings::Current().fog);
@@ -51,10 +56,7 @@ TEST_F(StandaloneDriverTest, CreationKeepsTheSceneSettingsAsDefaultsAndActivates
 TEST_F(StandaloneDriverTest, DelayedClosingRunsTheClosingStepsOnceAndDestroysTheTemplate) {
   auto* manager = Template();
   engine::Ref<engine::GameObject> templateObject = manager->gameObject();
-  auto* driver = engine::GameObject::Create("Driver");
-  driver->SetActive(false);
-  driver->AddComponent<Manipulator>()->_manager = manager;
-  driver->SetActive(true);
+  Drive(manager);
   journal.Clear();
 
   manager->FinishMiniGame(false, 0.5f);
@@ -68,10 +70,7 @@ TEST_F(StandaloneDriverTest, DelayedClosingRunsTheClosingStepsOnceAndDestroysThe
 
 TEST_F(StandaloneDriverTest, ADestroyedDriverNoLongerHearsTheClosing) {
   auto* manager = Template();
-  auto* driver = engine::GameObject::Create("Driver");
-  driver->SetActive(false);
-  driver->AddComponent<Manipulator>()->_manager = manager;
-  driver->SetActive(true);
+  auto* driver = Drive(manager);
   engine::Destroy(driver);
   Frames(1);
   journal.Clear();
