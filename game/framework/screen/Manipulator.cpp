@@ -1,0 +1,44 @@
+#include "game/framework/screen/Manipulator.h"
+
+#include "game/framework/managers/DefaultRenderSettings.h"
+#include "game/framework/managers/MiniGameSystemManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace MiniGameSystem::Utilities {
+
+void CloseStandaloneMiniGame(Managers::MiniGameManager* manager) {
+  if (!manager) return;
+  manager->VanishMinigame();
+  manager->BeforeDeactivateMiniGame();
+  manager->AfterDeactivateMinigame();
+  manager->gameObject()->SetActive(false);
+  engine::Destroy(manager->gameObject());
+}
+
+void Manipulator::Awake() {
+  Managers::DefaultRenderSettings::Capture();
+  if (!_manager) {
+    engine::Debug::LogError("Manipulator: no mini-game to run on " + gameObject()->name);
+    return;
+  }
+  Managers::MiniGameSystemManager::OpenLightAndShadowSettingsOverridedTemplate(*_manager);
+  _manager->DelayedClosingMiniGameSequenceStarted.Subscribe<&Manipulator::FinishMiniGame>(this);
+  _subscribed = true;
+  _manager->BeforeActivationMiniGame(_miniGameLevelIndex, false);
+  _manager->gameObject()->SetActive(true);
+  _manager->AfterActivationMiniGame();
+}
+
+void Manipulator::FinishMiniGame() {
+  if (_subscribed && _manager) _manager->DelayedClosingMiniGameSequenceStarted.Unsubscribe<&Manipulator::FinishMiniGame>(this);
+  _subscribed = false;
+  CloseStandaloneMiniGame(_manager.Get());
+}
+
+void Manipulator::OnDestroy() {
+  if (_subscribed && _manager) _manager->DelayedClosingMiniGameSequenceStarted.Unsubscribe<&Manipulator::FinishMiniGame>(this);
+  _subscribed = false;
+}
+
+}  // namespace MiniGameSystem::Utilities
