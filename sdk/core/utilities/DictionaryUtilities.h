@@ -95,19 +95,20 @@ struct DictionaryUtilities {
   // "{key} : {value}" lines joined by line breaks; values need a text form (ToText).
   template <class Map, class ToText>
   static std::string ToPairedString(const Map& dict, ToText toText) {
-    std::string out;
-    for (const auto& [key, value] : dict) {
-      if (!out.empty()) out += '\n';
-      out += toText(key) + " : " + toText(value);
-    }
-    return out;
+    return JoinEntries(dict, '\n', [&](const auto& key, const auto& value) { return toText(key) + " : " + toText(value); });
   }
   template <class Map, class ToText>
   static std::string LogKeys(const Map& dict, ToText toText) {
+    return JoinEntries(dict, ',', [&](const auto& key, const auto&) { return toText(key); });
+  }
+
+ private:
+  template <class Map, class Entry>
+  static std::string JoinEntries(const Map& dict, char separator, Entry entry) {
     std::string out;
     for (const auto& [key, value] : dict) {
-      if (!out.empty()) out += ',';
-      out += toText(key);
+      if (!out.empty()) out += separator;
+      out += entry(key, value);
     }
     return out;
   }
