@@ -26,6 +26,7 @@
 #include "sdk/services/tracking/QuillopLevelTracking.h"
 #include "sdk/services/tracking/QuillopQualityTracking.h"
 #include "sdk/services/tracking/QuillopSessionTracking.h"
+#include "sdk/services/SdkServicesBootstrap.h"
 #include "tests/support/EngineFixture.h"
 
 namespace servicestest {
@@ -48,18 +49,7 @@ class ServicesIFixture : public testsupport::EngineFixture {
     ResetProcessState();
   }
 
-  static void ResetProcessState() {
-    sdk::QuillopFirebase::ResetForTests();
-    sdk::InGameAnalyticsProvider::ResetForTests();
-    sdk::QuillopLevelTracking::ResetForTests();
-    sdk::QuillopBackgroundTracking::ResetForTests();
-    sdk::QuillopSessionTracking::ResetForTests();
-    sdk::QuillopQualityTracking::ResetForTests();
-    sdk::QuillopConsent::ResetForTests();
-    sdk::QuillopLocation::ResetForTests();
-    sdk::SdkCoreBootstrap::ResetForTests();
-    ps::StandInSetup::ResetAll();
-  }
+  static void ResetProcessState() { sdk::SdkServicesBootstrap::ResetForTests(); }
 
   // The registrations in the order the app lists them (the foundation's first).
   static void RegisterServices(engine::Bootstrap& bootstrap, bool withFoundation = true) {

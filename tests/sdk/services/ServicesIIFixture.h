@@ -21,6 +21,7 @@
 #include "sdk/services/ads/AdEventPayloads.h"
 #include "sdk/services/attribution/QuillopAdjust.h"
 #include "sdk/services/mediation/QuillopIronSource.h"
+#include "sdk/services/SdkServicesBootstrap.h"
 #include "tests/support/EngineFixture.h"
 
 namespace servicestest {
@@ -55,12 +56,7 @@ class ServicesIIFixture : public testsupport::EngineFixture {
     ResetAll();
   }
 
-  static void ResetAll() {
-    sdk::SdkCoreBootstrap::ResetForTests();
-    sdk::QuillopIronSource::ResetForTests();
-    sdk::QuillopAdjust::ResetForTests();
-    ps::StandInSetup::ResetAll();
-  }
+  static void ResetAll() { sdk::SdkServicesBootstrap::ResetForTests(); }
 
   void Start() {
     sdk::SDKConfig::SetConfig(sdk::SDKConfigKeys::STR_IRON_SRC_APP_KEY_ANDROID, std::string(kAppKey));
