@@ -1,0 +1,256 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include "game/autoplay/FakeDetectorPlayer.h"
+#include "game/framework/managers/GameManager.h"
+#include "game/framework/managers/LevelManager.h"
+#include "game/framework/managers/MiniGameManager.h"
+#include "game/framework/managers/MiniGameSystemManager.h"
+#include "game/framework/managers/UIManager.h"
+#include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
+#include "game/ui/overlays/AndroidRateUs.h"
+#include "game/ui/popups/LevelEndPopupUI.h"
+#include "game/ui/popups/RewardedOptionPopupUI.h"
+#include "game/ui/popups/x3CollectPopupUIVariant.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Guard.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/input/PointerRouter.h"
+#include "platform/engine/input/TouchScript.h"
+#include "platform/engine/ui/Button.h"
+
+namespace Autoplay {
+
+using MiniGameSystem::GameData::MiniGameTypes;
+using MiniGameSystem::Managers::GameManager;
+using MiniGameSystem::Managers::LevelManager;
+using MiniGameSystem::Managers::MiniGameManager;
+using MiniGameSystem::Managers::MiniGameSystemManager;
+using MiniGameSystem::Managers::UIManager;
+using MiniGameSystem::UI::OverlayTypes;
+using MiniGameSystem::UI::PopupTypes;
+using MiniGameSystem::UI::Overlays::AndroidRateUs;
+using MiniGameSystem::UI::Popups::LevelEndPopupUI;
+using MiniGameSystem::UI::Popups::LevelEndPopupVariantUI;
+using MiniGameSystem::UI::Popups::RewardedOptionPopupUI;
+using MiniGameSystem::UI::Popups::RewardedOptionPopupVariantUI;
+using MiniGameSystem::UI::Popups::x3CollectPopupUIVariant;
+
+namespace {
+
+// The finger that answers the screens, apart from the scripted players' fingers.
+constexpr int ScreenFinger = 4;
+
+bool IsLive(const engine::Button* button) { return button && button->isActiveAndEnabled(); }
+
+// The open second-chance popup: the recorded one first, else either variant that is open.
+RewardedOptionPopupUI* OpenSecondChancePopup() {
+  auto* screens = GameManager::UIManager();
+  if (!screens) return nullptr;
+  std::vector<PopupTypes> types;
+  if (const auto active = UIManager::ActivePopupType()) types.push_back(*active);
+  types.push_back(PopupTypes::SecondChanceRetryPopup);
+  types.push_back(PopupTypes::SecondChanceSkipPopup);
+  for (const auto type : types)
+    if (auto* popup = dynamic_cast<RewardedOptionPopupUI*>(screens->GetPopupUI(type)); popup && popup->IsOpen())
+      return popup;
+  return nullptr;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer() {
+  SetFrameCallbacks(engine::CallbackUpdate);
+  _plays[MiniGameTypes::FakeDetector] = [this](MiniGameManager* game, bool success) { PlayFakeDetector(game, success); };
+}
+
+void Autoplayer::SetScriptedPlay(MiniGameTypes type, ScriptedPlay play) {
+  if (play)
+    _plays[type] = std::move(play);
+  else
+    _plays.erase(type);
+}
+
+bool Autoplayer::HasScriptedPlay(MiniGameTypes type) const { return _plays.count(type) != 0; }
+
+bool Autoplayer::PlaysToWin(Mode mode, int levelNumber, int attempt) {
+  switch (mode) {
+    case Mode::Win: return true;
+    case Mode::Lose: return false;
+    case Mode::Mixed: return !(levelNumber % 3 == 0 && attempt == 1);
+  }
+  return true;
+}
+
+void Autoplayer::Awake() { Subscribe(true); }
+
+void Autoplayer::OnDestroy() { Subscribe(false); }
+
+void Autoplayer::Subscribe(bool on) {
+  if (on == _subscribed) return;
+  _subscribed = on;
+  if (on) {
+    MiniGameSystemManager::MiniGameStarted.Subscribe<&Autoplayer::OnMiniGameStarted>(this);
+    RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe<&Autoplayer::OnSecondChanceOpening>(this);
+    LevelEndPopupUI::OnLevelEndPopUpOpening.Subscribe<&Autoplayer::OnLevelEndOpening>(this);
+  } else {
+    MiniGameSystemManager::MiniGameStarted.Unsubscribe<&Autoplayer::OnMiniGameStarted>(this);
+    RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Unsubscribe<&Autoplayer::OnSecondChanceOpening>(this);
+    LevelEndPopupUI::OnLevelEndPopUpOpening.Unsubscribe<&Autoplayer::OnLevelEndOpening>(this);
+  }
+}
+
+void Autoplayer::Step(const std::string& text) {
+  if (OnStep) engine::Guarded([&] { OnStep(text); });
+}
+
+// ---- the mini-games ----
+
+void Autoplayer::OnMiniGameStarted(MiniGameTypes type) {
+  engine::Guarded([&] {
+    auto* game = MiniGameSystemManager::CurrentMiniGameManager.Get();
+    if (!game) return;
+    const int index = LevelManager::Session.CurrentLevelIndex();
+    _attempt = index == _levelIndex ? _attempt + 1 : 1;
+    _levelIndex = index;
+    const int levelNumber = index + 1;
+    const std::string typeName(MiniGameSystem::GameData::ToString(type));
+
+    auto play = _plays.find(type);
+    if (play == _plays.end()) {
+      if (_warned.insert(type).second)
+        engine::Debug::LogWarning(std::string(NoScriptedPlayWarning) + typeName +
+                                  "; its levels stay open until the monkey or the time limit ends them");
+      Step("autoplay: level " + std::to_string(levelNumber) + ": no scripted player for " + typeName);
+      return;
+    }
+    const bool win = PlaysToWin(_mode, levelNumber, _attempt);
+    ++_counters.plays;
+    ++(win ? _counters.winsAsked : _counters.lossesAsked);
+    Step("autoplay: playing level " + std::to_string(levelNumber) + (_attempt > 1 ? " again" : "") +
+         (win ? " to win" : " to lose"));
+    play->second(game, win);
+  });
+}
+
+void Autoplayer::PlayFakeDetector(MiniGameManager* game, bool success) {
+  using Game = FakeDetectorPlayer::Game;
+  auto* detector = dynamic_cast<Game*>(game);
+  if (!detector) {
+    engine::Debug::LogError("autoplay: the FakeDetector mini-game has no FakeDetectorMinigameManager; left unplayed");
+    return;
+  }
+  // On the mini-game's own object: the player and its touches' routine end with the mini-game.
+  auto* player = detector->gameObject()->AddComponent<FakeDetectorPlayer>();
+  engine::Ref<Autoplayer> self(this);
+  player->OnStep = [self](const std::string& step) {
+    if (self) self->Step("autoplay: FakeDetector: " + step);
+  };
+  FakeDetectorPlayer::Options options;
+  options.success = success;
+  player->Play(detector, options);
+}
+
+// ---- the screens ----
+
+void Autoplayer::OnSecondChanceOpening() {
+  engine::Guarded([&] {
+    auto* popup = OpenSecondChancePopup();
+    if (!popup || !popup->CurrentVariant()) return;
+    StopRoutine(_secondChance);
+    _secondChance = StartRoutine(AnswerSecondChance(popup->CurrentVariant(), popup->PopupType()));
+  });
+}
+
+engine::Routine Autoplayer::AnswerSecondChance(engine::Ref<RewardedOptionPopupVariantUI> variant, PopupTypes type) {
+  const char* kind = type == PopupTypes::SecondChanceSkipPopup ? "second chance (skip)" : "second chance";
+  // The buttons come on once the opening has played.
+  auto shown = [variant] {
+    return !variant || IsLive(variant->_retryButton.Get()) || IsLive(variant->_noThanksButton.Get());
+  };
+  co_await engine::Wait::Until(shown);
+  co_await engine::Wait::Realtime(_answerPauseSeconds);
+  if (!variant) co_return;
+
+  if (_mode == Mode::Lose) {
+    ++_counters.noThanksPressed;
+    Step(std::string("autoplay: ") + kind + ": no thanks");
+    Press(variant->_noThanksButton.Get(), "no thanks");
+    co_return;
+  }
+  ++_counters.videosAsked;
+  Step(std::string("autoplay: ") + kind + ": watching the video");
+  if (!Press(variant->_retryButton.Get(), "watch the video")) co_return;
+  auto pressed = [] { return engine::TouchScript::Get().Idle(); };
+  co_await engine::Wait::Until(pressed);
+  co_await engine::Wait::NextFrame();
+  // A video that is not ready leaves the buttons on; the countdown then answers no thanks.
+  if (variant && IsLive(variant->_retryButton.Get()))
+    Step(std::string("autoplay: ") + kind + ": no video ready, the countdown decides");
+}
+
+void Autoplayer::OnLevelEndOpening() {
+  engine::Guarded([&] {
+    auto* screens = GameManager::UIManager();
+    auto* popup = screens ? dynamic_cast<LevelEndPopupUI*>(screens->GetPopupUI(PopupTypes::LevelCompletePopup)) : nullptr;
+    auto* offer = popup ? dynamic_cast<x3CollectPopupUIVariant*>(popup->CurrentVariant()) : nullptr;
+    // The other variants close by themselves (at once or by their countdown).
+    if (!offer) return;
+    StopRoutine(_levelEnd);
+    _levelEnd = StartRoutine(AnswerLevelEnd(offer));
+  });
+}
+
+engine::Routine Autoplayer::AnswerLevelEnd(engine::Ref<x3CollectPopupUIVariant> offer) {
+  co_await engine::Wait::Realtime(_levelEndPauseSeconds);
+  if (!offer) co_return;
+  ++_counters.noThanksPressed;
+  Step("autoplay: level end: no thanks");
+  Press(offer->_noThanksButton.Get(), "no thanks");
+}
+
+void Autoplayer::Update() {
+  const bool open = UIManager::IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI);
+  if (open && !_rateUsWasOpen) {
+    auto* screens = GameManager::UIManager();
+    if (auto* rateUs = screens ? screens->GetOverlayUI<AndroidRateUs>(OverlayTypes::AndroidRateUsOverlayUI) : nullptr) {
+      StopRoutine(_rateUs);
+      _rateUs = StartRoutine(AnswerRateUs(rateUs));
+    }
+  }
+  _rateUsWasOpen = open;
+}
+
+engine::Routine Autoplayer::AnswerRateUs(engine::Ref<AndroidRateUs> rateUs) {
+  co_await engine::Wait::Realtime(_answerPauseSeconds);
+  if (!rateUs || !rateUs->IsOpen()) co_return;
+  ++_counters.noThanksPressed;
+  Step("autoplay: rate us: no thanks");
+  Press(rateUs->_noThanksButton.Get(), "no thanks");
+}
+
+bool Autoplayer::Press(engine::Button* button, const std::string& what) {
+  if (!button) {
+    engine::Debug::LogWarning("autoplay: the screen has no '" + what + "' button");
+    return false;
+  }
+  auto* target = button->gameObject();
+  const auto point = engine::TouchScript::ScreenPointOf(target);
+  bool reached = false;
+  if (auto* router = engine::PointerRouter::Get(); router && point) {
+    const auto hit = router->RaycastScreenElements(*point);
+    for (auto* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t && !reached; t = t->parent())
+      reached = t->gameObject() == target;
+  }
+  if (reached) {
+    ++_counters.taps;
+    engine::TouchScript::Get().Tap(*point, ScreenFinger);
+  } else {
+    ++_counters.clicks;
+    // Something lies over the button at its centre: pressed as a click instead.
+    button->Click();
+  }
+  return true;
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,107 @@
+#pragma once
+// Plays whole levels as a player would: every mini-game the host starts is played by its
+// scripted player to a win or a loss (by the mode), and the screens that ask something are
+// answered after a human pause by pressing their real buttons: the second-chance popup
+// (watch the video, or no thanks when losing), the rate-us offer (no thanks) and a level-end
+// variant with a no-thanks button. A mini-game kind without a scripted player is warned
+// about once and left to the app's monkey or time limit.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "game/framework/gamedata/MiniGameTypes.h"
+#include "game/framework/ui/UITypes.h"
+#include "game/ui/overlays/AndroidRateUs.h"
+#include "game/ui/popups/RewardedOptionPopupVariantUI.h"
+#include "game/ui/popups/x3CollectPopupUIVariant.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+class Button;
+}
+
+namespace MiniGameSystem::Managers {
+class MiniGameManager;
+}
+
+namespace Autoplay {
+
+class Autoplayer : public engine::Behaviour {
+ public:
+  // Win: every play succeeds. Lose: every play fails. Mixed: the first attempt of every
+  // third level fails, every other attempt succeeds.
+  enum class Mode { Win, Lose, Mixed };
+
+  // Plays the live mini-game to a success or a failure.
+  using ScriptedPlay = std::function<void(MiniGameSystem::Managers::MiniGameManager* game, bool success)>;
+
+  struct Counters {
+    int plays = 0;
+    int winsAsked = 0;
+    int lossesAsked = 0;
+    int videosAsked = 0;
+    int noThanksPressed = 0;
+    // How the buttons were pressed: by a tap, or by a click where no tap reaches them.
+    int taps = 0;
+    int clicks = 0;
+  };
+
+  static constexpr const char* NoScriptedPlayWarning = "autoplay: no scripted player for ";
+
+  Autoplayer();
+
+  // ---- authored ----
+  Mode _mode = Mode::Win;
+  // The human pause before answering a screen, on real time, after its opening has played.
+  float _answerPauseSeconds = 1.0f;
+  // The shorter pause before leaving a level-end screen.
+  float _levelEndPauseSeconds = 0.5f;
+
+  // Replaces (or, with an empty play, removes) the scripted play of a mini-game kind.
+  void SetScriptedPlay(MiniGameSystem::GameData::MiniGameTypes type, ScriptedPlay play);
+  bool HasScriptedPlay(MiniGameSystem::GameData::MiniGameTypes type) const;
+
+  // Whether the attempt of a level (number counted from 1, attempt from 1) is played to win.
+  static bool PlaysToWin(Mode mode, int levelNumber, int attempt);
+
+  const Counters& counters() const { return _counters; }
+  // Flow lines ("autoplay: playing level 3 to lose", ...).
+  std::function<void(const std::string&)> OnStep;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Subscribe(bool on);
+  void OnMiniGameStarted(MiniGameSystem::GameData::MiniGameTypes type);
+  void OnSecondChanceOpening();
+  void OnLevelEndOpening();
+  void PlayFakeDetector(MiniGameSystem::Managers::MiniGameManager* game, bool success);
+
+  engine::Routine AnswerSecondChance(engine::Ref<MiniGameSystem::UI::Popups::RewardedOptionPopupVariantUI> variant,
+                                     MiniGameSystem::UI::PopupTypes type);
+  engine::Routine AnswerLevelEnd(engine::Ref<MiniGameSystem::UI::Popups::x3CollectPopupUIVariant> offer);
+  engine::Routine AnswerRateUs(engine::Ref<MiniGameSystem::UI::Overlays::AndroidRateUs> rateUs);
+
+  // Presses a button as the player would: a tap on it when a tap reaches it, else a click.
+  // Returns false when the button is gone.
+  bool Press(engine::Button* button, const std::string& what);
+  void Step(const std::string& text);
+
+  std::map<MiniGameSystem::GameData::MiniGameTypes, ScriptedPlay> _plays;
+  std::set<MiniGameSystem::GameData::MiniGameTypes> _warned;
+  Counters _counters;
+  int _levelIndex = -1;
+  int _attempt = 0;
+  bool _subscribed = false;
+  bool _rateUsWasOpen = false;
+  engine::RoutineHandle _secondChance;
+  engine::RoutineHandle _levelEnd;
+  engine::RoutineHandle _rateUs;
+};
+
+}  // namespace Autoplay
