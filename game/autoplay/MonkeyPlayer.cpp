@@ -109,6 +109,7 @@ void MonkeyPlayer::Update() {
     _secondDown = true;
     engine::Input::FeedPress(SecondFinger, _secondPoint);
     Report("second finger tap at " + Point(_secondPoint));
+    if (_gesture == Gesture::None) return;  // the report stopped the player
   }
   if (_secondDown && elapsed >= _secondReleaseAt) {
     _secondDown = false;
