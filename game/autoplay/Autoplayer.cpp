@@ -125,8 +125,8 @@ void Autoplayer::OnMiniGameStarted(MiniGameTypes type) {
       return;
     }
     const bool win = PlaysToWin(_mode, levelNumber, _attempt);
-    ++_counters.plays;
-    ++(win ? _counters.winsAsked : _counters.lossesAsked);
+    ++_counters.Plays;
+    ++(win ? _counters.WinsAsked : _counters.LossesAsked);
     Step("autoplay: playing level " + std::to_string(levelNumber) + (_attempt > 1 ? " again" : "") +
          (win ? " to win" : " to lose"));
     play->second(game, win);
@@ -141,7 +141,8 @@ void Autoplayer::PlayFakeDetector(MiniGameManager* game, bool success) {
     return;
   }
   // On the mini-game's own object: the player and its touches' routine end with the mini-game.
-  auto* player = detector->gameObject()->AddComponent<FakeDetectorPlayer>();
+  auto* player = detector->GetComponent<FakeDetectorPlayer>();
+  if (!player) player = detector->gameObject()->AddComponent<FakeDetectorPlayer>();
   engine::Ref<Autoplayer> self(this);
   player->OnStep = [self](const std::string& step) {
     if (self) self->Step("autoplay: FakeDetector: " + step);
@@ -173,15 +174,15 @@ engine::Routine Autoplayer::AnswerSecondChance(engine::Ref<RewardedOptionPopupVa
   if (!variant) co_return;
 
   if (_mode == Mode::Lose) {
-    ++_counters.noThanksPressed;
+    ++_counters.NoThanksPressed;
     Step(std::string("autoplay: ") + kind + ": no thanks");
     Press(variant->_noThanksButton.Get(), "no thanks");
     co_return;
   }
-  ++_counters.videosAsked;
+  ++_counters.VideosAsked;
   Step(std::string("autoplay: ") + kind + ": watching the video");
   if (!Press(variant->_retryButton.Get(), "watch the video")) co_return;
-  auto pressed = [] { return engine::TouchScript::Get().Idle(); };
+  auto pressed = [variant] { return !variant || engine::TouchScript::Get().Idle(); };
   co_await engine::Wait::Until(pressed);
   co_await engine::Wait::NextFrame();
   // A video that is not ready leaves the buttons on; the countdown then answers no thanks.
@@ -204,7 +205,7 @@ void Autoplayer::OnLevelEndOpening() {
 engine::Routine Autoplayer::AnswerLevelEnd(engine::Ref<x3CollectPopupUIVariant> offer) {
   co_await engine::Wait::Realtime(_levelEndPauseSeconds);
   if (!offer) co_return;
-  ++_counters.noThanksPressed;
+  ++_counters.NoThanksPressed;
   Step("autoplay: level end: no thanks");
   Press(offer->_noThanksButton.Get(), "no thanks");
 }
@@ -224,7 +225,7 @@ void Autoplayer::Update() {
 engine::Routine Autoplayer::AnswerRateUs(engine::Ref<AndroidRateUs> rateUs) {
   co_await engine::Wait::Realtime(_answerPauseSeconds);
   if (!rateUs || !rateUs->IsOpen()) co_return;
-  ++_counters.noThanksPressed;
+  ++_counters.NoThanksPressed;
   Step("autoplay: rate us: no thanks");
   Press(rateUs->_noThanksButton.Get(), "no thanks");
 }
@@ -243,10 +244,10 @@ bool Autoplayer::Press(engine::Button* button, const std::string& what) {
       reached = t->gameObject() == target;
   }
   if (reached) {
-    ++_counters.taps;
+    ++_counters.Taps;
     engine::TouchScript::Get().Tap(*point, ScreenFinger);
   } else {
-    ++_counters.clicks;
+    ++_counters.Clicks;
     // Something lies over the button at its centre: pressed as a click instead.
     button->Click();
   }

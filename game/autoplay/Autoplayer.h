@@ -38,15 +38,15 @@ class Autoplayer : public engine::Behaviour {
   // Plays the live mini-game to a success or a failure.
   using ScriptedPlay = std::function<void(MiniGameSystem::Managers::MiniGameManager* game, bool success)>;
 
-  struct Counters {
-    int plays = 0;
-    int winsAsked = 0;
-    int lossesAsked = 0;
-    int videosAsked = 0;
-    int noThanksPressed = 0;
+  struct Tally {
+    int Plays = 0;
+    int WinsAsked = 0;
+    int LossesAsked = 0;
+    int VideosAsked = 0;
+    int NoThanksPressed = 0;
     // How the buttons were pressed: by a tap, or by a click where no tap reaches them.
-    int taps = 0;
-    int clicks = 0;
+    int Taps = 0;
+    int Clicks = 0;
   };
 
   static constexpr const char* NoScriptedPlayWarning = "autoplay: no scripted player for ";
@@ -67,7 +67,7 @@ class Autoplayer : public engine::Behaviour {
   // Whether the attempt of a level (number counted from 1, attempt from 1) is played to win.
   static bool PlaysToWin(Mode mode, int levelNumber, int attempt);
 
-  const Counters& counters() const { return _counters; }
+  const Tally& Counters() const { return _counters; }
   // Flow lines ("autoplay: playing level 3 to lose", ...).
   std::function<void(const std::string&)> OnStep;
 
@@ -94,7 +94,7 @@ class Autoplayer : public engine::Behaviour {
 
   std::map<MiniGameSystem::GameData::MiniGameTypes, ScriptedPlay> _plays;
   std::set<MiniGameSystem::GameData::MiniGameTypes> _warned;
-  Counters _counters;
+  Tally _counters;
   int _levelIndex = -1;
   int _attempt = 0;
   bool _subscribed = false;

@@ -73,6 +73,8 @@ engine::Vector2 FakeDetectorPlayer::ScreenPoint(Game* game, const engine::Vector
 }
 
 void FakeDetectorPlayer::Play(Game* game, Options options) {
+  // One play at a time: a new play replaces the one under way.
+  StopRoutine(_routine);
   _finished = false;
   _routine = StartRoutine(Run(game, options));
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/FakeDetectorPlayer.h"
 #include "game/framework/gamedata/GameDataBase.h"
+#include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
@@ -165,9 +167,9 @@ TEST_F(AutoplayerTest, WinPlaysLevelsToSuccessAndTheLevelEndLeadsOn) {
       << journal.Joined();
   EXPECT_TRUE(secondChanceOpenedAt.empty());
   EXPECT_TRUE(rewardedRequests.empty());
-  EXPECT_EQ(autoplayer->counters().plays, 3);
-  EXPECT_EQ(autoplayer->counters().winsAsked, 3);
-  EXPECT_EQ(autoplayer->counters().lossesAsked, 0);
+  EXPECT_EQ(autoplayer->Counters().Plays, 3);
+  EXPECT_EQ(autoplayer->Counters().WinsAsked, 3);
+  EXPECT_EQ(autoplayer->Counters().LossesAsked, 0);
 }
 
 TEST_F(AutoplayerTest, LoseAnswersNoThanksAfterAPauseAndTheNextLevelLoads) {
@@ -190,10 +192,10 @@ TEST_F(AutoplayerTest, LoseAnswersNoThanksAfterAPauseAndTheNextLevelLoads) {
                                "analytics UI_Button_SecondC_NoThanks", "level session completed",
                                "autoplay: playing level 2 to lose"}))
       << journal.Joined();
-  EXPECT_EQ(autoplayer->counters().taps, 1) << "the no-thanks button is tapped";
-  EXPECT_EQ(autoplayer->counters().clicks, 0);
-  EXPECT_EQ(autoplayer->counters().lossesAsked, 2);
-  EXPECT_EQ(autoplayer->counters().winsAsked, 0);
+  EXPECT_EQ(autoplayer->Counters().Taps, 1) << "the no-thanks button is tapped";
+  EXPECT_EQ(autoplayer->Counters().Clicks, 0);
+  EXPECT_EQ(autoplayer->Counters().LossesAsked, 2);
+  EXPECT_EQ(autoplayer->Counters().WinsAsked, 0);
 }
 
 TEST_F(AutoplayerTest, MixedFailsTheThirdLevelFirstThenWatchesTheVideoAndWinsTheRetry) {
@@ -212,10 +214,10 @@ TEST_F(AutoplayerTest, MixedFailsTheThirdLevelFirstThenWatchesTheVideoAndWinsThe
                                "level session completed", "autoplay: playing level 4 to win"}))
       << journal.Joined();
   EXPECT_EQ(StepCount("autoplay: second chance: no video ready, the countdown decides"), 0u);
-  EXPECT_EQ(autoplayer->counters().taps, 1) << "the rewarded button is tapped";
-  EXPECT_EQ(autoplayer->counters().plays, 3);
-  EXPECT_EQ(autoplayer->counters().lossesAsked, 1);
-  EXPECT_EQ(autoplayer->counters().videosAsked, 1);
+  EXPECT_EQ(autoplayer->Counters().Taps, 1) << "the rewarded button is tapped";
+  EXPECT_EQ(autoplayer->Counters().Plays, 3);
+  EXPECT_EQ(autoplayer->Counters().LossesAsked, 1);
+  EXPECT_EQ(autoplayer->Counters().VideosAsked, 1);
 }
 
 TEST_F(AutoplayerTest, SecondChanceWithoutAVideoIsLeftToTheCountdown) {
@@ -241,7 +243,7 @@ TEST_F(AutoplayerTest, RateUsOfferIsAnsweredNoThanks) {
   EXPECT_FALSE(UIManager::IsOverlayOpen(UI::OverlayTypes::AndroidRateUsOverlayUI));
   EXPECT_EQ(StepCount("autoplay: rate us: no thanks"), 1u) << journal.Joined();
   EXPECT_EQ(engine::SettingsStore::GetInt(UI::Overlays::AndroidRateUs::RatedKey, 0), 0) << "not rated";
-  EXPECT_EQ(autoplayer->counters().taps, 1);
+  EXPECT_EQ(autoplayer->Counters().Taps, 1);
   ASSERT_TRUE(AdvanceUntil([&] { return completed.size() >= 2; })) << "the next level is played on" << journal.Joined();
   EXPECT_TRUE(std::any_cast<bool>(completed[1][0]));
 }
@@ -253,7 +255,22 @@ TEST_F(AutoplayerTest, LevelEndOfferIsAnsweredNoThanks) {
   EXPECT_TRUE(levelEnd->IsOpen());
   ASSERT_TRUE(AdvanceUntil([&] { return LevelManager::Session.CurrentLevelIndex() == 1; }, 5)) << journal.Joined();
   EXPECT_EQ(StepCount("autoplay: level end: no thanks"), 1u);
+  EXPECT_EQ(autoplayer->Counters().Taps, 1);
   EXPECT_TRUE(rewardedRequests.empty()) << "no x3 video";
+}
+
+TEST_F(AutoplayerTest, ASecondPlayOfTheSameGameReplacesTheFirst) {
+  Start(Mode::Win);
+  auto* game = dynamic_cast<Autoplay::FakeDetectorPlayer::Game*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+  ASSERT_NE(game, nullptr);
+  auto* player = game->GetComponent<Autoplay::FakeDetectorPlayer>();
+  ASSERT_NE(player, nullptr);
+  Autoplay::FakeDetectorPlayer::Options options;
+  player->Play(game, options);
+  ASSERT_TRUE(AdvanceUntil([&] { return completed.size() >= 1; })) << journal.Joined();
+  EXPECT_TRUE(std::any_cast<bool>(completed[0][0]));
+  EXPECT_EQ(StepCount("autoplay: FakeDetector: shoe turned"), 1u) << "one player's touches only";
+  EXPECT_EQ(StepCount("autoplay: FakeDetector: shoe taken"), 1u);
 }
 
 TEST_F(AutoplayerTest, MiniGameWithoutAScriptedPlayerIsWarnedOnceAndLeftOpen) {
@@ -273,7 +290,7 @@ TEST_F(AutoplayerTest, MiniGameWithoutAScriptedPlayerIsWarnedOnceAndLeftOpen) {
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(StepCount("autoplay: level 1: no scripted player for " + kind), 1u);
   EXPECT_EQ(StepCount("autoplay: level 2: no scripted player for " + kind), 1u);
-  EXPECT_EQ(autoplayer->counters().plays, 0);
+  EXPECT_EQ(autoplayer->Counters().Plays, 0);
 }
 
 TEST_F(AutoplayerTest, RemovedMidPlayLeavesTheGameRunning) {
