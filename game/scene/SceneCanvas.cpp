@@ -10,6 +10,7 @@
 #include "game/ui/popups/PassSign.h"
 #include "game/ui/popups/RewardedOptionRetryUI.h"
 #include "game/ui/popups/x3CollectPopupUIVariant.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ui/Canvas.h"
 
@@ -64,6 +65,16 @@ void SceneCanvas::BuildScreens(engine::GameObject* parent) {
   BuildPanel(panels);
   BuildPopups(popups);
   BuildOverlays(overlays);
+  // The floating 3D items fly in front of a camera of their own.
+  auto* floating = Child(root, "Floating3DItemOverlays");
+  auto* floatingCamera = engine::GameObject::Create("FloatingOverlaysCamera", floating->transform())->AddComponent<engine::Camera>();
+  auto* floatingParent = engine::GameObject::Create("FloatingOverlaysParent", floatingCamera->transform());
+  floatingParent->transform()->SetLocalPosition({0, 0, 10});
+  floatingItems = floating->AddComponent<UI::Overlays::Floating3DItemOverlayUIsHandler>();
+  floatingItems->_camera = floatingCamera;
+  floatingItems->_overlaysParent = floatingParent->transform();
+  manager->_floating3DItemOverlayUIsHandler = floatingItems;
+  manager->Floating3DItemOverlayUIsHandlerParent = floatingParent->transform();
   auto* burst = Child(transitionsParent, "Particles");
   particles = burst->AddComponent<UI::Transitions::MinigameTransitionParticleUI>();
   particles->_mainObject = Child(burst, "Main");

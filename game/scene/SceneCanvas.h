@@ -5,8 +5,9 @@
 // feedback, tutorial-hand, description and rate-us overlays and the particle transition, all
 // with their authored animators. Every popup carries a full-screen input blocker that covers
 // the game panel below it. A background image behind the panels takes the host's
-// freeze-frame.
+// freeze-frame; the floating 3D items have their own camera and parent.
 #include "game/framework/managers/UIManager.h"
+#include "game/framework/ui/overlays/Floating3DItemOverlayUIsHandler.h"
 #include "game/ui/overlays/AndroidRateUs.h"
 #include "game/ui/overlays/FeedbackUI.h"
 #include "game/ui/overlays/MiniGameDescriptionOverlayUI.h"
@@ -48,6 +49,7 @@ class SceneCanvas {
   UI::Overlays::MiniGameDescriptionOverlayUI* description = nullptr;
   UI::Overlays::AndroidRateUs* rateUs = nullptr;
   UI::Transitions::MinigameTransitionParticleUI* particles = nullptr;
+  UI::Overlays::Floating3DItemOverlayUIsHandler* floatingItems = nullptr;
 
   // Builds the canvas with its screen manager under the parent (none: at the scene's top).
   void BuildScreens(engine::GameObject* parent);

@@ -2,6 +2,8 @@
 // folder, the operator's remote configuration, damaged files and the random player.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/app/AppRun.h"
 
 namespace apptest {
@@ -34,6 +36,49 @@ TEST_F(VerimoApp, RefusesADataFolderItCannotWrite) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("data folder"), std::string::npos) << run.err;
   EXPECT_FALSE(run.Has("summary:"));
+}
+
+TEST_F(VerimoApp, VersionAndHelpAnswerAndExit) {
+  const auto version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_FALSE(version.out.empty());
+  const auto help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--autoplay", "--monkey", "--script", "--levels", "--seconds", "--offline", "--realtime"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(VerimoApp, OfflineTheRemoteConfigurationTimeOutDecidesAndTheGameStarts) {
+  WriteData("remote-config.json", R"({"LevelOrder": "\"Ab\""})");
+  const auto run = Run({"--offline", "--seconds", "20"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto applied = run.LinesWith("remote configuration applied");
+  ASSERT_EQ(applied.size(), 1u) << run.out;
+  const auto line = run.Lines();
+  double at = -1;
+  for (const auto& l : line)
+    if (l.find("remote configuration applied") != std::string::npos) at = std::stod(l.substr(1));
+  EXPECT_GE(at, 12.0);
+  EXPECT_LT(at, 13.0);
+  EXPECT_EQ(run.LevelsStarted(), std::vector<std::string>{"level 1 (Aa, FakeDetector) started"})
+      << "the fetched order never arrived: the built-in order holds";
+}
+
+TEST_F(VerimoApp, TouchScriptTapsTheRestartButton) {
+  std::ofstream(Folder() / "touches.txt") << "# restart once the loading screen has gone\n3.0 tapobject Restart\n";
+  const auto run = Run({"--script", (Folder() / "touches.txt").string(), "--seconds", "10"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.LinesWith("level 1 (Aa, FakeDetector) restarted").size(), 1u) << run.out;
+  EXPECT_EQ(run.LevelsStarted().size(), 2u);
+}
+
+TEST_F(VerimoApp, RealtimeRunsOnTheWallClock) {
+  const auto started = std::chrono::steady_clock::now();
+  const auto run = Run({"--realtime", "--seconds", "1.5"});
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(wall, 1.4);
+  EXPECT_TRUE(run.Has("level 1 (Aa, FakeDetector) started"));
 }
 
 TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
