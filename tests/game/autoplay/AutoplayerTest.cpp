@@ -280,10 +280,11 @@ TEST_F(AutoplayerTest, MiniGameWithoutAScriptedPlayerIsWarnedOnceAndLeftOpen) {
   ASSERT_NE(live, nullptr);
   Advance(2);
   EXPECT_EQ(Live(), live) << "the level stays open";
+  const auto kind = std::string(GameData::ToString(live->GameType()));
   live->FinishMiniGame(true, 0);
+  live = nullptr;  // the host disposes it
   ASSERT_TRUE(AdvanceUntil([&] { return LevelManager::Session.CurrentLevelIndex() == 1 && Live(); }, 10));
 
-  const auto kind = std::string(GameData::ToString(live->GameType()));
   int warnings = 0;
   for (const auto& e : log.Entries())
     warnings += e.type == engine::LogType::Warning && e.message.find(Autoplayer::NoScriptedPlayWarning + kind) == 0;
