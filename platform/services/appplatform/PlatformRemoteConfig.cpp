@@ -15,7 +15,7 @@ namespace {
 struct FetchOutcome {
   bool success = false;
   std::string error;
-  std::map<std::string, std::string> values;
+  std::optional<std::map<std::string, std::string>> values;  // none: nothing was fetched
 };
 
 }  // namespace
@@ -52,36 +52,47 @@ void PlatformRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::functi
   const auto serverValues = _serverValues;
   const auto serverFile = _serverFile;
   const auto generation = _generation;
-  StandInClock::After(_fetchSeconds, [this, behaviour, serverValues, serverFile, generation, done = std::move(done)] {
-    WorkerCompletion::Run<FetchOutcome>(
-        [behaviour, serverValues, serverFile] {
-          FetchOutcome out;
-          if (behaviour == FetchBehaviour::Fail) {
-            out.error = "fetch failed: the server did not answer";
-          } else if (serverValues) {
-            out.success = true;
-            out.values = *serverValues;
-          } else if (!serverFile.empty()) {
-            if (auto values = ReadValuesFile(serverFile, out.error)) {
-              out.success = true;
-              out.values = std::move(*values);
-            } else if (std::filesystem::exists(serverFile)) {
-              engine::Debug::LogError("[RemoteConfig] " + out.error + "; nothing is fetched");
-            }
-          } else {
-            out.error = "no remote values";
-          }
-          return out;
-        },
-        [this, generation, done](FetchOutcome out) {
-          if (generation != _generation) return;
-          if (out.success) {
-            std::map<std::string, ConfigValue> values;
-            for (auto& [k, v] : out.values) values[k] = ConfigValue(std::move(v), ConfigValueSource::Remote);
-            _pending = std::move(values);
-          }
-          if (done) done(FetchResult{out.success, out.error});
-        });
+  std::function<FetchOutcome()> fetch = [behaviour, serverValues, serverFile] {
+    FetchOutcome out;
+    if (behaviour == FetchBehaviour::Fail) {
+      out.error = "fetch failed: the server did not answer";
+    } else if (serverValues) {
+      out.success = true;
+      out.values = serverValues;
+    } else if (!serverFile.empty()) {
+      if (auto values = ReadValuesFile(serverFile, out.error)) {
+        out.success = true;
+        out.values = std::move(values);
+      } else if (std::error_code ec; std::filesystem::exists(serverFile, ec)) {
+        engine::Debug::LogError("[RemoteConfig] " + out.error + "; nothing is fetched");
+      } else {
+        out.success = true;  // the file is gone: nothing to fetch
+        out.error.clear();
+      }
+    } else {
+      out.success = true;  // nothing to fetch
+    }
+    return out;
+  };
+  std::function<void(FetchOutcome)> finish = [this, generation, done = std::move(done)](FetchOutcome out) {
+    if (generation != _generation) return;
+    if (out.success && out.values) {
+      std::map<std::string, ConfigValue> values;
+      for (auto& [k, v] : *out.values) values[k] = ConfigValue(std::move(v), ConfigValueSource::Remote);
+      _pending = std::move(values);
+    }
+    if (done) done(FetchResult{out.success, out.error});
+  };
+
+  std::error_code ec;
+  const bool nothingToFetch = behaviour == FetchBehaviour::Complete && !serverValues &&
+                              (serverFile.empty() || !std::filesystem::exists(serverFile, ec));
+  if (nothingToFetch) {
+    WorkerCompletion::Run<FetchOutcome>(std::move(fetch), std::move(finish));
+    return;
+  }
+  StandInClock::After(_fetchSeconds, [fetch = std::move(fetch), finish = std::move(finish)] {
+    WorkerCompletion::Run<FetchOutcome>(fetch, finish);
   });
 }
 

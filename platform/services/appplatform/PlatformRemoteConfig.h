@@ -4,10 +4,11 @@
 // completes on a worker thread; both continuations run on the main thread.
 //
 // The server's values come from a test (SetServerValues) or from a JSON file of key to value
-// (the app's `<data>/remote-config.json`). With neither, or a missing file, nothing is
-// fetched: the fetch fails and the built-in defaults hold. A malformed file is logged and
-// fails the fetch. Fetched values wait until an activation takes them; activated values last
-// for the run (there is no cache across runs).
+// (the app's `<data>/remote-config.json`). With neither, or a missing file, there is nothing
+// to fetch: the fetch succeeds at once (in the next frame) with no values, so the built-in
+// defaults hold and no time-out is waited for. A malformed file is logged and fails the
+// fetch. Fetched values wait until an activation takes them; activated values last for the
+// run (there is no cache across runs).
 #include <filesystem>
 #include <functional>
 #include <map>

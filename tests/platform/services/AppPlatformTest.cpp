@@ -148,7 +148,8 @@ TEST_F(AppPlatformTest, ServerFileGivesTheValuesMissingFileFetchesNothingAndDama
   rc.SetServerFile(file);
   auto missing = Fetch();
   ASSERT_TRUE(missing);
-  EXPECT_FALSE(missing->success);
+  EXPECT_TRUE(missing->success);
+  EXPECT_FALSE(rc.pending());
   EXPECT_TRUE(log.Errors().empty());
 
   std::ofstream(file) << R"({"InterstitialShowGap": 20, "Ratio": 1.5, "Name": "blue", "On": false, "List": [1, 2]})";
@@ -167,6 +168,33 @@ TEST_F(AppPlatformTest, ServerFileGivesTheValuesMissingFileFetchesNothingAndDama
   EXPECT_FALSE(damaged->success);
   EXPECT_TRUE(log.ContainsError("is not a JSON object of key to value"));
   EXPECT_EQ(rc.GetValue("InterstitialShowGap").AsLong(), 20);  // the values in force stay
+}
+
+TEST_F(AppPlatformTest, NothingToFetchSucceedsInTheNextFrameAndKeepsTheValuesInForce) {
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+  } cases[] = {{"no values and no file", {}}, {"a missing file", DataFolder() / "absent.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rc.Reset();
+    rc.SetServerValues({{"InterstitialShowGap", "45"}});
+    ASSERT_TRUE(Fetch()->success);
+    ASSERT_TRUE(Activate()->activated);
+
+    rc.SetServerFile(c.file);  // the server values go with it
+    std::optional<FetchResult> result;
+    rc.FetchAsync(0, [&](FetchResult r) { result = r; });
+    EXPECT_FALSE(result);  // never inside the call
+    Frames(1);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->success);
+    EXPECT_TRUE(result->error.empty());
+    EXPECT_FALSE(rc.pending());
+    EXPECT_FALSE(Activate()->activated);
+    EXPECT_EQ(rc.GetValue("InterstitialShowGap").AsLong(), 45);
+  }
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(ConfigValueTest, ConversionsAcceptOnlyWhatFitsTheWholeText) {

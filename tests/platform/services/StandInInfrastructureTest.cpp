@@ -116,14 +116,14 @@ TEST_F(StandInInfrastructureTest, ConfigureTakesRemoteValuesFromTheDataFolderAnd
   EXPECT_EQ(lines[0]["name"], "Hello");
 }
 
-TEST_F(StandInInfrastructureTest, ConfigureWithoutRemoteFileFetchesNothing) {
+TEST_F(StandInInfrastructureTest, ConfigureWithoutRemoteFileCompletesTheFetchAtOnceWithNoValues) {
   StandInSetup::Configure({DataFolder()});
   std::optional<FetchResult> result;
   PlatformRemoteConfig::Instance().FetchAsync(0, [&](FetchResult r) { result = r; });
-  Advance(0.6);
   Frames(1);
   ASSERT_TRUE(result);
-  EXPECT_FALSE(result->success);
+  EXPECT_TRUE(result->success);
+  EXPECT_FALSE(PlatformRemoteConfig::Instance().pending());
   EXPECT_TRUE(log.Errors().empty());
 }
 

@@ -75,6 +75,21 @@ TEST_F(RemoteConfigApplication, ATimeOutWithoutValuesKeepsTheGapsAndTagsTheConfi
   EXPECT_EQ(TextOf(Sent("ConfigTag").at(0), "AppliedConfig"), "Failed");
 }
 
+TEST_F(RemoteConfigApplication, NothingToFetchCompletesAtOnceAndTheBuiltInGapsHold) {
+  Start(std::nullopt);
+  double completedAt = -1;
+  QuillopSDK::AddListener(QuillopEvent::RConf::FetchingCompleted,
+                          SdkCallback([&] { completedAt = engine::Time::unscaledTime(); }, this));
+  AdvanceForegroundTo(13);  // past the time-out: it must not complete a second time
+  // Completed once, with no new values in force.
+  EXPECT_EQ(journal.entries(), (std::vector<std::string>{"RConf_FetchingCompleted(false)", "RConf_FetchingCompleted"}));
+  EXPECT_GE(completedAt, 0);
+  EXPECT_LT(completedAt, 0.1);  // within a few frames: no fetch delay, no time-out
+  EXPECT_EQ(SDKConfig::GetConfig<int>(SDKConfigKeys::INT_INTERSTITIAL_SHOW_GAP), 30);
+  EXPECT_EQ(SDKConfig::GetConfig<int>(SDKConfigKeys::INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED), 30);
+  EXPECT_EQ(Sent("ConfigTag").size(), 1u);
+}
+
 TEST_F(RemoteConfigApplication, ALateFetchAppliesAndCompletesASecondTime) {
   ps::PlatformRemoteConfig::Instance().fetchSeconds() = 15;
   Start(std::map<std::string, std::string>{{"InterstitialShowGap", "50"}, {"ConfigID", "late"}});

@@ -1,0 +1,46 @@
+#pragma once
+// The one game scene: the default lighting, the loading screen, the root GameManager with its
+// child managers in their order (the canvas with every screen under the screen manager, the
+// mini-game host with its snapshot and transition cameras, the micro-game host), the authored
+// level list, the sound list and both template lists, and the no-touch interstitial. Build it
+// once the SDK's load stages have run; GameManager wakes when the build ends and waits for
+// remote configuration.
+#include "game/framework/gamedata/GameDataManager.h"
+#include "game/framework/managers/ConnectionCheckerManager.h"
+#include "game/framework/managers/GameManager.h"
+#include "game/framework/managers/LevelManager.h"
+#include "game/framework/managers/MiniGameSystemManager.h"
+#include "game/framework/managers/NoTouchInterstitialManager.h"
+#include "game/framework/managers/TutorialManager.h"
+#include "game/framework/ui/LoadingScreenController.h"
+#include "game/scene/SceneCanvas.h"
+#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
+
+namespace MiniGameSystem::Scene {
+
+class GameScene {
+ public:
+  // Clip lengths of the authored sound list, by SoundTypes value.
+  static constexpr int SoundClipCount = 22;
+
+  // Registers the template lists and builds the scene.
+  static GameScene Build();
+
+  engine::GameObject* root = nullptr;
+  Managers::GameManager* gameManager = nullptr;
+  GameData::GameDataManager* gameData = nullptr;
+  Managers::LevelManager* levelManager = nullptr;
+  Managers::MiniGameSystemManager* host = nullptr;
+  GameMechBehaviours::MicroGames::MicroGameSystemManager* microHost = nullptr;
+  Managers::TutorialManager* tutorialManager = nullptr;
+  Managers::ConnectionCheckerManager* connectionChecker = nullptr;
+  Managers::NoTouchInterstitialManager* noTouch = nullptr;
+  UI::LoadingScreenController* loadingScreen = nullptr;
+  engine::Light* sun = nullptr;
+  SceneCanvas canvas;
+};
+
+}  // namespace MiniGameSystem::Scene

@@ -1,0 +1,275 @@
+#include "game/scene/SceneCanvas.h"
+
+#include <string>
+
+#include "game/scene/SceneParts.h"
+#include "game/ui/ScreenAnimations.h"
+#include "game/ui/popups/LevelCompletePopupUIVariant.h"
+#include "game/ui/popups/LevelEndWithAnimation.h"
+#include "game/ui/popups/LevelEndWithAnimationBar.h"
+#include "game/ui/popups/PassSign.h"
+#include "game/ui/popups/RewardedOptionRetryUI.h"
+#include "game/ui/popups/x3CollectPopupUIVariant.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace MiniGameSystem::Scene {
+
+using UI::PopupTypes;
+using UI::Panels::FeedbackHandlerType;
+using UI::Panels::GamePanelFeedbackHandler;
+
+namespace {
+
+// A full-screen image under the popup that stops touches from reaching the panel below.
+engine::Image* InputBlocker(engine::GameObject* popup) {
+  auto* object = Child(popup, "BackgroundInputBlocker");
+  Stretch(object);
+  auto* image = object->AddComponent<engine::Image>();
+  image->raycastTarget = true;
+  object->transform()->SetAsFirstSibling();
+  return image;
+}
+
+// A variant's object under a holder, as its template is authored.
+engine::GameObject* VariantRoot(engine::Transform* parent, const std::string& name) {
+  auto* holder = engine::GameObject::Create(name + "Template", parent);
+  holder->AddComponent<engine::RectTransform>();
+  return Child(holder, name);
+}
+
+engine::GameObject* HolderOf(engine::GameObject* variant) { return variant->transform()->parent()->gameObject(); }
+
+}  // namespace
+
+void SceneCanvas::BuildScreens(engine::GameObject* parent) {
+  auto* root = Child(parent, "UIManager");
+  root->AddComponent<engine::Canvas>();
+  root->GetComponent<engine::RectTransform>()->SetSizeDelta({ReferenceWidth, ReferenceHeight});
+  manager = root->AddComponent<Managers::UIManager>();
+  manager->_canvas = root->GetComponent<engine::Canvas>();
+  auto* backgroundObject = Child(root, "Background");
+  Stretch(backgroundObject);
+  background = backgroundObject->AddComponent<engine::RawImage>();
+  background->raycastTarget = false;
+  auto* panels = Child(root, "Panels");
+  auto* popups = Child(root, "Popups");
+  auto* overlays = Child(root, "Overlays");
+  auto* transitionsParent = Child(root, "Transitions");
+  for (auto* layer : {panels, popups, overlays, transitionsParent}) Stretch(layer);
+  manager->PanelsParent = panels->transform();
+  manager->PopupParent = popups->transform();
+  manager->OverlaysParent = overlays->transform();
+  manager->TransitionParent = transitionsParent->transform();
+  BuildPanel(panels);
+  BuildPopups(popups);
+  BuildOverlays(overlays);
+  auto* burst = Child(transitionsParent, "Particles");
+  particles = burst->AddComponent<UI::Transitions::MinigameTransitionParticleUI>();
+  particles->_mainObject = Child(burst, "Main");
+  particles->_particleSystem = particles->_mainObject->AddComponent<engine::ParticleSystem>();
+  particles->_particleSystem->main.duration = 1;
+  particles->_particleSystem->main.startLifetime = engine::MinMaxCurve(0.5f, 2.0f);
+}
+
+GamePanelFeedbackHandler* SceneCanvas::BuildHandler(engine::GameObject* parent, FeedbackHandlerType type) {
+  using UI::ScreenAnimations::Feedback;
+  auto* object = Child(parent, type == FeedbackHandlerType::Primary ? "PrimaryMoney" : "SecondaryMoney");
+  auto* h = object->AddComponent<GamePanelFeedbackHandler>();
+  h->HandlerType = type;
+  h->_mainObject = Child(object, "Main");
+  h->_uiScoreAnimator = Animated(Child(object, "Counter"), Feedback(false));
+  h->_currentScoreText = Label(object, "Current");
+  h->_gainedScoreText = Label(object, "Gained");
+  h->_lostScoreText = Label(object, "Lost");
+  h->_positiveFeedbackTexts = {"Great!"};
+  h->_positiveTextFeedbackAnimator = Animated(Child(object, "PositiveWord"), Feedback(false));
+  h->_positiveTextFeedbackUGUI = Label(object, "PositiveWordLabel");
+  h->_negativeTextFeedbackAnimator = Animated(Child(object, "NegativeWord"), Feedback(false));
+  h->_negativeTextFeedbackUGUI = Label(object, "NegativeWordLabel");
+  h->_positiveImageParticleAnimator = Animated(Child(object, "PositiveImage"), Feedback(true));
+  h->_negativeImageParticleAnimator = Animated(Child(object, "NegativeImage"), Feedback(false));
+  h->_positiveEmojiFeedbackAnimator = Animated(Child(object, "PositiveEmoji"), Feedback(false));
+  h->_negativeEmojiFeedbackAnimator = Animated(Child(object, "NegativeEmoji"), Feedback(false));
+  h->_positiveParticleSystem = {"Burst+", [](engine::Transform* p) { return engine::GameObject::Create("PositiveBurst", p); }};
+  h->_negativeParticleSystem = {"Burst-", [](engine::Transform* p) { return engine::GameObject::Create("NegativeBurst", p); }};
+  return h;
+}
+
+void SceneCanvas::BuildPanel(engine::GameObject* panels) {
+  auto* holder = Child(panels, "GamePanelHolder");
+  Stretch(holder);
+  auto* object = Child(holder, "GamePanel");
+  Stretch(object);
+  panel = object->AddComponent<UI::Panels::GamePanelUI>();
+  panel->_mainObject = Child(object, "Main");
+  panel->_levelText = Label(object, "Level", "LEVEL");
+  panel->_refreshLevelButton = ButtonUnder(object, "Restart");
+  panel->_vibrateButton = ButtonUnder(object, "Vibrate");
+  panel->_soundButton = ButtonUnder(object, "Sound");
+  panel->_vibrateOn = Child(object, "VibrateOn");
+  panel->_vibrateOff = Child(object, "VibrateOff");
+  panel->_soundOn = Child(object, "SoundOn");
+  panel->_soundOff = Child(object, "SoundOff");
+  hideable = Child(object, "Hideable");
+  panel->_hideableObjects = hideable;
+  // The menu buttons sit at the top corners.
+  const std::pair<engine::Button*, engine::Vector2> corners[] = {{panel->_refreshLevelButton.Get(), {-440, 860}},
+                                                                  {panel->_vibrateButton.Get(), {440, 860}},
+                                                                  {panel->_soundButton.Get(), {300, 860}}};
+  for (const auto& [button, at] : corners) {
+    auto* rect = button->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta({120, 120});
+  }
+  primary = BuildHandler(holder, FeedbackHandlerType::Primary);
+  secondary = BuildHandler(holder, FeedbackHandlerType::Secondary);
+}
+
+engine::GameObject* SceneCanvas::BuildLevelEndVariant(engine::Transform* parent) {
+  using namespace UI::ScreenAnimations;
+  switch (levelEndKind) {
+    case LevelEndKind::LevelComplete: {
+      auto* o = VariantRoot(parent, "LevelComplete");
+      auto* v = o->AddComponent<UI::Popups::LevelCompletePopupUIVariant>();
+      v->_animator = Animated(o, LevelEndVariant(false));
+      v->_animEventTriggerDetector = o->GetComponent<Animation::AnimEventTriggerDetector>();
+      v->_mainObject = Child(o, "Main");
+      v->_levelText = Label(o, "Label", "LEVEL");
+      return HolderOf(o);
+    }
+    case LevelEndKind::TrainingDay: {
+      auto* o = VariantRoot(parent, "TrainingDay");
+      auto* v = o->AddComponent<UI::Popups::LevelEndWithAnimation>();
+      v->_animator = Animated(o, LevelEndVariant(true));
+      v->_animEventTriggerDetector = o->GetComponent<Animation::AnimEventTriggerDetector>();
+      v->_mainObject = Child(o, "Main");
+      v->_levelText = Label(o, "Label");
+      auto bar = [o](const char* name) {
+        auto* b = Child(o, name);
+        auto* component = b->AddComponent<UI::Popups::LevelEndWithAnimationBar>();
+        component->_leftText = Label(b, "Left");
+        component->_rightText = Label(b, "Right");
+        component->_percentText = Label(b, "Percent");
+        component->_image = Child(b, "Fill")->AddComponent<engine::Image>();
+        return component;
+      };
+      v->_brain = bar("Brain");
+      v->_muscle = bar("Muscle");
+      v->_charisma = bar("Charisma");
+      v->_easyInputManager = Child(o, "Tap")->AddComponent<Input::EasyInputManager>();
+      auto* button = Child(o, "NextButton");
+      v->_buttonAnimator = Animated(button, NextButton());
+      v->_buttonAnimatorEvent = button->GetComponent<Animation::AnimEventTriggerDetector>();
+      auto* days = Child(o, "Days");
+      for (int i = 0; i < 30; ++i) {
+        auto* d = Child(days, "Day" + std::to_string(i));
+        auto* sign = d->AddComponent<UI::Popups::PassSign>();
+        sign->_animator = Animated(d, DaySign());
+        sign->_animEvent = d->GetComponent<Animation::AnimEventTriggerDetector>();
+      }
+      return HolderOf(o);
+    }
+    case LevelEndKind::X3: {
+      auto* o = VariantRoot(parent, "X3");
+      auto* v = o->AddComponent<UI::Popups::x3CollectPopupUIVariant>();
+      v->_animator = Animated(o, LevelEndVariant(true));
+      v->_animEventTriggerDetector = o->GetComponent<Animation::AnimEventTriggerDetector>();
+      v->_mainObject = Child(o, "Main");
+      v->_x3Button = ButtonUnder(o, "X3");
+      v->_noThanksButton = ButtonUnder(o, "NoThanks");
+      return HolderOf(o);
+    }
+  }
+  return nullptr;
+}
+
+engine::GameObject* SceneCanvas::BuildSecondChanceVariant(engine::Transform* parent, bool skip) {
+  auto* o = VariantRoot(parent, skip ? "Skip" : "Retry");
+  UI::Popups::RewardedOptionRetryUI* v = nullptr;
+  if (skip) {
+    v = o->AddComponent<UI::Popups::RewardedOptionSkipUI>();
+  } else if (retryWithText) {
+    auto* withText = o->AddComponent<UI::Popups::SecondChanceWithText>();
+    withText->_moneyLostText = Label(o, "MoneyLost");
+    withText->_moneyLostText->gameObject()->SetActive(false);
+    v = withText;
+  } else {
+    v = o->AddComponent<UI::Popups::RewardedOptionRetryUI>();
+  }
+  v->_animator = Animated(o, UI::ScreenAnimations::SecondChanceVariant());
+  v->_animEventTriggerDetector = o->GetComponent<Animation::AnimEventTriggerDetector>();
+  v->_mainObject = Child(o, "Main");
+  v->_retryButton = ButtonUnder(o, "Rewarded");
+  v->_noThanksButton = ButtonUnder(o, "NoThanks");
+  v->_retryButton->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
+  v->_noThanksButton->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -600});
+  for (auto* button : {v->_retryButton.Get(), v->_noThanksButton.Get()})
+    button->gameObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({500, 160});
+  return HolderOf(o);
+}
+
+void SceneCanvas::BuildPopups(engine::GameObject* popups) {
+  auto* end = Child(popups, "LevelEnd");
+  Stretch(end);
+  levelEnd = end->AddComponent<UI::Popups::LevelEndPopupUI>();
+  levelEnd->_backGroundInputBlocker = InputBlocker(end);
+  levelEnd->Template = {"LevelEndVariant", [this](engine::Transform* p) { return BuildLevelEndVariant(p); }};
+  auto* retry = Child(popups, "Retry");
+  Stretch(retry);
+  retryPopup = retry->AddComponent<UI::Popups::RewardedOptionPopupUI>();
+  retryPopup->_type = PopupTypes::SecondChanceRetryPopup;
+  retryPopup->_backGroundInputBlocker = InputBlocker(retry);
+  retryPopup->Template = {"Retry", [this](engine::Transform* p) { return BuildSecondChanceVariant(p, false); }};
+  auto* skip = Child(popups, "Skip");
+  Stretch(skip);
+  skipPopup = skip->AddComponent<UI::Popups::RewardedOptionPopupUI>();
+  skipPopup->_type = PopupTypes::SecondChanceSkipPopup;
+  skipPopup->_backGroundInputBlocker = InputBlocker(skip);
+  skipPopup->Template = {"Skip", [this](engine::Transform* p) { return BuildSecondChanceVariant(p, true); }};
+  auto* offline = Child(popups, "NoConnection");
+  Stretch(offline);
+  noConnectionPopup = offline->AddComponent<UI::Popups::NoConnectionPopupUI>();
+  noConnectionPopup->_backGroundInputBlocker = InputBlocker(offline);
+  Label(offline, "Message", "No internet connection. Please check your connection.");
+  offline->SetActive(false);
+}
+
+void SceneCanvas::BuildOverlays(engine::GameObject* overlays) {
+  auto* f = Child(overlays, "Feedback");
+  feedback = f->AddComponent<UI::Overlays::FeedbackUI>();
+  feedback->_mainObject = Child(f, "Main");
+  feedback->_feedbackText = Label(f, "Text");
+  feedback->_feedbackAnimator = Animated(Child(f, "Anim"), UI::ScreenAnimations::Feedback(false));
+
+  auto* h = Child(overlays, "Hand");
+  h->GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 2000});
+  hand = h->AddComponent<UI::Overlays::TutorialHandOverlayUI>();
+  hand->_mainObject = Child(h, "Main");
+  auto* handObject = Child(h, "HandImage");
+  hand->_handTransform = handObject->GetComponent<engine::RectTransform>();
+  auto* handImage = handObject->AddComponent<engine::Image>();
+  handImage->raycastTarget = false;
+  hand->_handGraphics = {handImage};
+  hand->_handAnimator = handObject->AddComponent<engine::Animator>();
+
+  auto* d = Child(overlays, "Description");
+  description = d->AddComponent<UI::Overlays::MiniGameDescriptionOverlayUI>();
+  description->_mainObject = Child(d, "Main");
+  description->_descriptionText = Label(d, "Text");
+  auto* anim = Child(d, "Anim");
+  description->_animator = Animated(anim, UI::ScreenAnimations::Description());
+  description->_animEventTriggerDetector = anim->GetComponent<Animation::AnimEventTriggerDetector>();
+  description->_maskableGraphics = {description->_descriptionText.Get()};
+
+  auto* r = Child(overlays, "RateUs");
+  rateUs = r->AddComponent<UI::Overlays::AndroidRateUs>();
+  rateUs->_mainObject = Child(r, "Main");
+  auto* rateAnim = Child(r, "Anim");
+  rateUs->_animator = Animated(rateAnim, UI::ScreenAnimations::RateUs());
+  rateUs->_animEventTriggerDetector = rateAnim->GetComponent<Animation::AnimEventTriggerDetector>();
+  rateUs->_rateButton = ButtonUnder(r, "Rate");
+  rateUs->_noThanksButton = ButtonUnder(r, "NoThanks");
+}
+
+}  // namespace MiniGameSystem::Scene

@@ -1,0 +1,50 @@
+#include "game/scene/TemplateLists.h"
+
+#include <memory>
+
+#include "game/framework/managers/MiniGamesTemplateList.h"
+#include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
+#include "game/ui/microgames/MicroGamesTemplateList.h"
+#include "platform/engine/Assets.h"
+
+namespace MiniGameSystem::Scene {
+
+using GameMechBehaviours::MicroGames::MicroGamesTemplateList;
+using GameMechBehaviours::MicroGames::MicroGameTypes;
+
+std::string TemplateLists::MiniGameAddress(GameData::MiniGameTypes type) {
+  return "MiniGames/" + std::string(GameData::ToString(type));
+}
+
+std::string TemplateLists::MicroGameAddress(MicroGameTypes type) {
+  static constexpr const char* Names[MicroGameTypesCount] = {"RewardedObjectPopupCharacterRW",
+                                                             "MysteryBox",
+                                                             "Spinner",
+                                                             "RewardedObjectPopupItemWithMoney",
+                                                             "RewardedObjectPopupCharacterWithMoney",
+                                                             "RewardedObjectPopupItemRW",
+                                                             "Toolset",
+                                                             "Chestroom",
+                                                             "ChestroomKeySystem",
+                                                             "ProgressionSystem",
+                                                             "CustomizableCharacterPopupRW",
+                                                             "CustomizableCharacterPopupWithMoney"};
+  return std::string("MicroGames/") + Names[static_cast<int>(type)];
+}
+
+void TemplateLists::Register() {
+  using MiniGames::FakeDetector_Minigame::FakeDetectorScripts::RegisterFakeDetectorTemplate;
+  RegisterFakeDetectorTemplate(MiniGameAddress(GameData::MiniGameTypes::FakeDetector));
+
+  auto miniGames = std::make_shared<Managers::MiniGamesTemplateList>();
+  for (int t = 0; t < GameData::MiniGameTypesCount; ++t)
+    miniGames->MiniGameTemplates.push_back({MiniGameAddress(static_cast<GameData::MiniGameTypes>(t))});
+  engine::Assets::RegisterData<Managers::MiniGamesTemplateList>(MiniGameListAddress, miniGames);
+
+  auto microGames = std::make_shared<MicroGamesTemplateList>();
+  for (int t = 0; t < MicroGameTypesCount; ++t)
+    microGames->MicroGameTemplates.push_back({MicroGameAddress(static_cast<MicroGameTypes>(t))});
+  engine::Assets::RegisterData<MicroGamesTemplateList>(MicroGameListAddress, microGames);
+}
+
+}  // namespace MiniGameSystem::Scene

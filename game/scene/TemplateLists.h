@@ -1,0 +1,24 @@
+#pragma once
+// The scene's two template lists (one address per mini-game kind and per micro-game kind) and
+// the registration of the templates that are built. An address whose game is not built yet
+// stays unregistered, so the level chain skips its levels.
+#include <string>
+
+#include "game/framework/gamedata/MiniGameTypes.h"
+#include "game/ui/microgames/MicroGameTypes.h"
+
+namespace MiniGameSystem::Scene {
+
+struct TemplateLists {
+  static constexpr const char* MiniGameListAddress = "Lists/MiniGameTemplates";
+  static constexpr const char* MicroGameListAddress = "Lists/MicroGameTemplates";
+  static constexpr int MicroGameTypesCount = 12;
+
+  static std::string MiniGameAddress(GameData::MiniGameTypes type);
+  static std::string MicroGameAddress(GameMechBehaviours::MicroGames::MicroGameTypes type);
+
+  // Registers both lists and every built template at its address.
+  static void Register();
+};
+
+}  // namespace MiniGameSystem::Scene
