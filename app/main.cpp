@@ -1,27 +1,37 @@
-// The verimo app: builds the engine, starts the SDK on the vendor stand-ins in the app's
-// start order and runs frames headless, printing the flow as it goes.
+// The verimo app: builds the engine and the game scene, starts the SDK on the vendor
+// stand-ins in the game's start order and runs the level chain headless, printing the flow
+// as it goes and a summary at the end.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 
+#include "app/FlowReport.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/autoplay/MonkeyPlayer.h"
+#include "game/scene/GameScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Bootstrap.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/input/TouchScript.h"
 #include "platform/services/StandInSetup.h"
 #include "platform/services/appplatform/PlatformRemoteConfig.h"
-#include "game/framework/managers/InGameAnalyticsProvider.h"
-#include "sdk/core/QuillopSDK.h"
-#include "sdk/services/SdkServicesBootstrap.h"
 
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
-
-void Flow(const std::string& text) { std::printf("[%8.2fs] %s\n", engine::Time::time(), text.c_str()); }
+constexpr const char* kVersion = "0.2.0";
+// Game time a run lasts when neither --seconds nor --levels bounds it, and the bound of a run
+// that only counts level ends (so a run whose input never ends a level still stops).
+constexpr double kDefaultSeconds = 60.0;
+constexpr double kLevelRunLimitSeconds = 3600.0;
 
 // A folder the app can keep its files in, or the reason it cannot.
 std::string CheckDataFolder(const std::filesystem::path& folder) {
@@ -37,27 +47,46 @@ std::string CheckDataFolder(const std::filesystem::path& folder) {
   return {};
 }
 
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 engine::LogType ParseLogLevel(const std::string& level) {
   if (level == "debug" || level == "info") return engine::LogType::Log;
   if (level == "error") return engine::LogType::Error;
   return engine::LogType::Warning;
 }
 
-void Watch(const char* eventName, const char* line) {
-  com::quillop::sdk::QuillopSDK::AddListener(
-      eventName, com::quillop::sdk::QuillopSDK::Callback(std::function<void()>([line] { Flow(line); })));
+Autoplay::Autoplayer::Mode ParseMode(const std::string& mode) {
+  if (mode == "lose") return Autoplay::Autoplayer::Mode::Lose;
+  if (mode == "mixed") return Autoplay::Autoplayer::Mode::Mixed;
+  return Autoplay::Autoplayer::Mode::Win;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Verimo 3D, headless"};
+  CLI::App app{"Verimo 3D, headless: plays the level chain on the vendor stand-ins and prints the game's flow"};
   std::string dataDir = "./verimo-data";
-  double seconds = 30.0;
+  std::string autoplay;
+  std::optional<std::uint64_t> monkeySeed;
+  std::string scriptFile;
+  int levels = 0;
+  double seconds = 0;
   bool realtime = false;
   bool offline = false;
   std::string logLevel = "warning";
   app.add_option("--data-dir", dataDir, "Data folder (settings, playerData.bin, remote-config.json, events.jsonl)");
+  auto* autoplayOption = app.add_option("--autoplay", autoplay, "Scripted players play every built mini-game: win, lose or mixed")
+                             ->expected(0, 1)
+                             ->check(CLI::IsMember({"", "win", "lose", "mixed"}));
+  app.add_option("--monkey", monkeySeed, "Random touches anywhere at a human rate, from this seed");
+  app.add_option("--script", scriptFile, "Touches from a touch-script file")->check(CLI::ExistingFile);
+  app.add_option("--levels", levels, "Stop after this many level ends")->check(CLI::PositiveNumber);
   app.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
   app.add_flag("--realtime", realtime, "Run on the real clock instead of the simulated one");
   app.add_flag("--offline", offline, "Remote configuration never answers, so its time-out decides");
@@ -65,9 +94,16 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
   app.set_version_flag("--version", kVersion);
   CLI11_PARSE(app, argc, argv);
+  const bool autoplayOn = autoplayOption->count() > 0;
+  if (seconds <= 0) seconds = levels > 0 ? kLevelRunLimitSeconds : kDefaultSeconds;
 
   if (auto problem = CheckDataFolder(dataDir); !problem.empty()) {
     std::fprintf(stderr, "verimo: %s\n", problem.c_str());
+    return 2;
+  }
+  std::optional<std::string> script;
+  if (!scriptFile.empty() && !(script = ReadFile(scriptFile))) {
+    std::fprintf(stderr, "verimo: cannot read the touch script %s\n", scriptFile.c_str());
     return 2;
   }
   engine::Debug::SetStderrLevel(ParseLogLevel(logLevel));
@@ -82,22 +118,47 @@ int main(int argc, char** argv) {
   ps::StandInSetup::Configure({dataDir});
   if (offline) ps::PlatformRemoteConfig::Instance().SetFetchBehaviour(ps::FetchBehaviour::NeverAnswer);
 
+  verimo::FlowReport flow(stdout);
+  flow.WatchStartUp();
+  flow.Line(std::string("start (data folder ") + dataDir + (offline ? ", offline" : "") + ")");
   engine::Bootstrap bootstrap;
-  com::quillop::sdk::SdkServicesBootstrap::Register(bootstrap);
-  MiniGameSystem::InGameAnalyticsProvider::Register(bootstrap);
-  bootstrap.RunThrough(engine::StartupStage::AfterAssembliesLoaded);
-  Watch("RConf_FetchingCompleted", "remote configuration applied");
-  Watch("InternalAppTracking_ATTResulted", "tracking authorisation known");
-  Watch("OnMediationSdkInitializedEvent", "advertising mediation started");
-  Watch("OnSDKReady", "SDK ready");
-  Flow(std::string("start (data folder ") + dataDir + (offline ? ", offline" : "") + ")");
+  MiniGameSystem::Scene::GameScene::RegisterLoadStages(bootstrap);
+  bootstrap.RunThrough(engine::StartupStage::BeforeSceneLoad);
+  auto scene = MiniGameSystem::Scene::GameScene::Build();
+  flow.WatchScene(scene);
   bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
 
-  while (engine::Time::time() < seconds && !engine::Application::isQuitting()) eng.Tick();
+  auto* players = engine::GameObject::Create("Players");
+  if (autoplayOn) {
+    auto* player = players->AddComponent<Autoplay::Autoplayer>();
+    player->_mode = ParseMode(autoplay);
+    player->OnStep = [&flow](const std::string& step) { flow.Line(step); };
+    flow.Line("autoplay: " + (autoplay.empty() ? std::string("win") : autoplay));
+  }
+  if (monkeySeed) {
+    auto* monkey = players->AddComponent<Autoplay::MonkeyPlayer>();
+    monkey->Seed = *monkeySeed;
+    flow.Line("monkey: seed " + std::to_string(*monkeySeed));
+  }
+  if (script) {
+    if (!engine::TouchScript::Get().Load(*script)) flow.Line("touch script: some lines could not be read (see the log)");
+    flow.Line("touch script: " + scriptFile);
+  }
 
-  Flow("stop");
-  std::printf("summary: %.2f s of game time, %llu frames\n", engine::Time::time(),
-              static_cast<unsigned long long>(engine::Time::frameCount()));
+  const auto frame = std::chrono::duration<double>(1.0 / 60.0);
+  auto next = std::chrono::steady_clock::now();
+  while (engine::Time::time() < seconds && !engine::Application::isQuitting() &&
+         (levels <= 0 || flow.LevelEnds() < levels)) {
+    eng.Tick();
+    flow.Poll();
+    if (realtime) {
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+      std::this_thread::sleep_until(next);
+    }
+  }
+
+  flow.Line("stop");
+  flow.PrintSummary();
   engine::Engine::Shutdown();
   return 0;
 }

@@ -6,11 +6,13 @@
 #include "game/framework/managers/MiniGameManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/framework/managers/UIManager.h"
+#include "game/framework/ui/LoadingScreenController.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
 #include "game/ui/overlays/AndroidRateUs.h"
 #include "game/ui/popups/LevelEndPopupUI.h"
 #include "game/ui/popups/RewardedOptionPopupUI.h"
 #include "game/ui/popups/x3CollectPopupUIVariant.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guard.h"
 #include "platform/engine/Log.h"
@@ -27,6 +29,7 @@ using MiniGameSystem::Managers::LevelManager;
 using MiniGameSystem::Managers::MiniGameManager;
 using MiniGameSystem::Managers::MiniGameSystemManager;
 using MiniGameSystem::Managers::UIManager;
+using MiniGameSystem::UI::LoadingScreenController;
 using MiniGameSystem::UI::OverlayTypes;
 using MiniGameSystem::UI::PopupTypes;
 using MiniGameSystem::UI::Overlays::AndroidRateUs;
@@ -129,8 +132,26 @@ void Autoplayer::OnMiniGameStarted(MiniGameTypes type) {
     ++(win ? _counters.WinsAsked : _counters.LossesAsked);
     Step("autoplay: playing level " + std::to_string(levelNumber) + (_attempt > 1 ? " again" : "") +
          (win ? " to win" : " to lose"));
+    if (LoadingScreenUp()) {
+      StopRoutine(_waitForScreen);
+      _waitForScreen = StartRoutine(PlayWhenScreenIsFree(game, type, win));
+      return;
+    }
     play->second(game, win);
   });
+}
+
+bool Autoplayer::LoadingScreenUp() {
+  return engine::Engine::Instance().scene().FindObjectOfType<LoadingScreenController>() != nullptr;
+}
+
+engine::Routine Autoplayer::PlayWhenScreenIsFree(engine::Ref<MiniGameManager> game, MiniGameTypes type, bool win) {
+  Step("autoplay: waiting for the loading screen");
+  auto screenFree = [] { return !LoadingScreenUp(); };
+  co_await engine::Wait::Until(screenFree);
+  auto play = _plays.find(type);
+  if (!game || game.Get() != MiniGameSystemManager::CurrentMiniGameManager.Get() || play == _plays.end()) co_return;
+  play->second(game.Get(), win);
 }
 
 void Autoplayer::PlayFakeDetector(MiniGameManager* game, bool success) {

@@ -3,7 +3,7 @@
 // scripted player to a win or a loss (by the mode), and the screens that ask something are
 // answered after a human pause by pressing their real buttons: the second-chance popup
 // (watch the video, or no thanks when losing), the rate-us offer (no thanks) and a level-end
-// variant with a no-thanks button. A mini-game kind without a scripted player is warned
+// variant with a no-thanks button. Play waits while the loading screen covers the game. A mini-game kind without a scripted player is warned
 // about once and left to the app's monkey or time limit.
 #include <functional>
 #include <map>
@@ -81,6 +81,10 @@ class Autoplayer : public engine::Behaviour {
   void OnSecondChanceOpening();
   void OnLevelEndOpening();
   void PlayFakeDetector(MiniGameSystem::Managers::MiniGameManager* game, bool success);
+  // The start-up loading screen covers the game and takes every touch until it has gone.
+  static bool LoadingScreenUp();
+  engine::Routine PlayWhenScreenIsFree(engine::Ref<MiniGameSystem::Managers::MiniGameManager> game,
+                                       MiniGameSystem::GameData::MiniGameTypes type, bool win);
 
   engine::Routine AnswerSecondChance(engine::Ref<MiniGameSystem::UI::Popups::RewardedOptionPopupVariantUI> variant,
                                      MiniGameSystem::UI::PopupTypes type);
@@ -99,6 +103,7 @@ class Autoplayer : public engine::Behaviour {
   int _attempt = 0;
   bool _subscribed = false;
   bool _rateUsWasOpen = false;
+  engine::RoutineHandle _waitForScreen;
   engine::RoutineHandle _secondChance;
   engine::RoutineHandle _levelEnd;
   engine::RoutineHandle _rateUs;

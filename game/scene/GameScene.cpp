@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/framework/config/RCClientSetup.h"
 #include "game/framework/managers/AssetsManager.h"
+#include "game/framework/managers/InGameAnalyticsProvider.h"
 #include "game/framework/managers/RateUsManager.h"
 #include "game/framework/managers/SoundManager.h"
 #include "game/scene/AuthoredLevels.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/ui/Canvas.h"
+#include "sdk/services/SdkServicesBootstrap.h"
 #include "sdk/services/notouch/NoTouchInterstitialController.h"
 
 namespace MiniGameSystem::Scene {
@@ -59,7 +62,7 @@ UI::LoadingScreenController* BuildLoadingScreen() {
   canvas->sortingOrder = 100;
   object->GetComponent<engine::RectTransform>()->SetSizeDelta({SceneCanvas::ReferenceWidth, SceneCanvas::ReferenceHeight});
   auto* cover = object->AddComponent<engine::Image>();
-  cover->raycastTarget = true;
+  cover->raycastTarget = true;  // nothing below takes a touch until the screen has gone
   auto* bar = Child(object, "FillingBar")->AddComponent<engine::Image>();
   bar->raycastTarget = false;
   Label(object, "Title", "VERIMO 3D");
@@ -69,6 +72,12 @@ UI::LoadingScreenController* BuildLoadingScreen() {
 }
 
 }  // namespace
+
+void GameScene::RegisterLoadStages(engine::Bootstrap& bootstrap) {
+  com::quillop::sdk::SdkServicesBootstrap::Register(bootstrap);
+  InGameAnalyticsProvider::Register(bootstrap);
+  Config::RCClientSetup::Register(bootstrap);
+}
 
 GameScene GameScene::Build() {
   TemplateLists::Register();

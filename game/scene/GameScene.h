@@ -15,6 +15,7 @@
 #include "game/framework/ui/LoadingScreenController.h"
 #include "game/scene/SceneCanvas.h"
 #include "game/ui/microgames/MicroGameSystemManager.h"
+#include "platform/engine/Bootstrap.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -26,6 +27,9 @@ class GameScene {
   // Clip lengths of the authored sound list, by SoundTypes value.
   static constexpr int SoundClipCount = 22;
 
+  // The load-stage registrations, as the engine finds them in the loaded code: every SDK
+  // module, the game's analytics provider and its remote-configuration client.
+  static void RegisterLoadStages(engine::Bootstrap& bootstrap);
   // Registers the template lists and builds the scene.
   static GameScene Build();
 

@@ -176,8 +176,8 @@ engine::GameObject* SceneCanvas::BuildLevelEndVariant(engine::Transform* parent)
       v->_animator = Animated(o, LevelEndVariant(true));
       v->_animEventTriggerDetector = o->GetComponent<Animation::AnimEventTriggerDetector>();
       v->_mainObject = Child(o, "Main");
-      v->_x3Button = ButtonUnder(o, "X3");
-      v->_noThanksButton = ButtonUnder(o, "NoThanks");
+      v->_x3Button = ButtonUnder(v->_mainObject.Get(), "X3");
+      v->_noThanksButton = ButtonUnder(v->_mainObject.Get(), "NoThanks");
       return HolderOf(o);
     }
   }
@@ -200,8 +200,8 @@ engine::GameObject* SceneCanvas::BuildSecondChanceVariant(engine::Transform* par
   v->_animator = Animated(o, UI::ScreenAnimations::SecondChanceVariant());
   v->_animEventTriggerDetector = o->GetComponent<Animation::AnimEventTriggerDetector>();
   v->_mainObject = Child(o, "Main");
-  v->_retryButton = ButtonUnder(o, "Rewarded");
-  v->_noThanksButton = ButtonUnder(o, "NoThanks");
+  v->_retryButton = ButtonUnder(v->_mainObject.Get(), "Rewarded");
+  v->_noThanksButton = ButtonUnder(v->_mainObject.Get(), "NoThanks");
   v->_retryButton->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
   v->_noThanksButton->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -600});
   for (auto* button : {v->_retryButton.Get(), v->_noThanksButton.Get()})
@@ -268,8 +268,8 @@ void SceneCanvas::BuildOverlays(engine::GameObject* overlays) {
   auto* rateAnim = Child(r, "Anim");
   rateUs->_animator = Animated(rateAnim, UI::ScreenAnimations::RateUs());
   rateUs->_animEventTriggerDetector = rateAnim->GetComponent<Animation::AnimEventTriggerDetector>();
-  rateUs->_rateButton = ButtonUnder(r, "Rate");
-  rateUs->_noThanksButton = ButtonUnder(r, "NoThanks");
+  rateUs->_rateButton = ButtonUnder(rateUs->_mainObject.Get(), "Rate");
+  rateUs->_noThanksButton = ButtonUnder(rateUs->_mainObject.Get(), "NoThanks");
 }
 
 }  // namespace MiniGameSystem::Scene

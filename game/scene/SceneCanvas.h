@@ -51,12 +51,13 @@ class SceneCanvas {
 
   // Builds the canvas with its screen manager under the parent (none: at the scene's top).
   void BuildScreens(engine::GameObject* parent);
+  // The variants' templates, as the popups instantiate them.
+  engine::GameObject* BuildLevelEndVariant(engine::Transform* parent);
+  engine::GameObject* BuildSecondChanceVariant(engine::Transform* parent, bool skip);
 
  private:
   UI::Panels::GamePanelFeedbackHandler* BuildHandler(engine::GameObject* parent, UI::Panels::FeedbackHandlerType type);
   void BuildPanel(engine::GameObject* panels);
-  engine::GameObject* BuildLevelEndVariant(engine::Transform* parent);
-  engine::GameObject* BuildSecondChanceVariant(engine::Transform* parent, bool skip);
   void BuildPopups(engine::GameObject* popups);
   void BuildOverlays(engine::GameObject* overlays);
 };

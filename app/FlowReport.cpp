@@ -1,0 +1,151 @@
+#include "app/FlowReport.h"
+
+#include <any>
+#include <functional>
+
+#include "game/framework/gamedata/GameDataManager.h"
+#include "game/framework/managers/LevelManager.h"
+#include "game/framework/managers/MiniGameSystemManager.h"
+#include "platform/engine/Time.h"
+#include "platform/services/mediation/MediationSdk.h"
+#include "sdk/core/QuillopSDK.h"
+#include "sdk/core/bus/EventPayloads.h"
+
+namespace verimo {
+
+namespace sdk = com::quillop::sdk;
+using MiniGameSystem::GameData::GameDataManager;
+using MiniGameSystem::Managers::LevelEndParameters;
+using MiniGameSystem::Managers::LevelManager;
+
+namespace {
+
+// Taken while the program's statics are set up, before main runs.
+const auto ProcessStart = std::chrono::steady_clock::now();
+
+void OnBus(const char* event, std::function<void()> action) {
+  sdk::QuillopSDK::AddListener(event, sdk::SdkCallback(std::move(action)));
+}
+
+void OnBusPayload(const char* event, std::function<void(const std::any&)> action) {
+  sdk::QuillopSDK::AddListener(event, sdk::SdkObjectCallback(std::move(action)));
+}
+
+std::string LevelText() {
+  const auto& session = LevelManager::Session;
+  return "level " + std::to_string(session.CurrentLevelIndex() + 1) + " (" +
+         std::string(MiniGameSystem::GameData::ToString(session.CurrentLevelID())) + ", " +
+         std::string(MiniGameSystem::GameData::ToString(session.MiniGameType())) + ")";
+}
+
+}  // namespace
+
+void FlowReport::Line(const std::string& text) {
+  std::fprintf(_out, "[%9.2fs] %s\n", engine::Time::time(), text.c_str());
+}
+
+void FlowReport::WatchStartUp() {
+  OnBus("InternalAppTracking_ATTResulted", [this] { Line("tracking authorisation known"); });
+  OnBus("OnMediationSdkInitializedEvent", [this] { Line("advertising mediation started"); });
+  OnBus("RConf_FetchingCompleted", [this] { Line("remote configuration applied"); });
+  OnBus("OnSDKReady", [this] { Line("SDK ready"); });
+}
+
+void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
+  LevelManager::LevelSessionStarted.Subscribe([this] {
+    ++_counts.levelsStarted;
+    if (!_firstLevelWallMs)
+      _firstLevelWallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProcessStart).count();
+    Line(LevelText() + " started");
+  });
+  LevelManager::LevelRestarted.Subscribe([this] {
+    ++_counts.restarts;
+    Line(LevelText() + " restarted");
+  });
+  LevelManager::LevelSessionCompleted.Subscribe([this](const LevelEndParameters& parameters) {
+    const bool* success = parameters.empty() ? nullptr : std::any_cast<bool>(&parameters[0]);
+    const bool won = success && *success;
+    ++(won ? _counts.levelsWon : _counts.levelsLost);
+    Line(LevelText() + (won ? " won" : " lost") + ", money " + std::to_string(LevelManager::Session.Score()));
+  });
+  OnBusPayload("InternalAnalytic_EventOccured", [this](const std::any& payload) {
+    const auto* e = std::any_cast<sdk::AnalyticEventData>(&payload);
+    if (!e) return;
+    std::string tag;
+    if (e->parameters.is_object() && e->parameters.contains("LevelTag") && e->parameters["LevelTag"].is_string())
+      tag = e->parameters["LevelTag"].get<std::string>();
+    OnAnalyticEvent(e->eventName, tag);
+  });
+  OnBusPayload("MediationInt_OnAdDisplayedEvent", [this](const std::any&) {
+    ++_counts.interstitialsShown;
+    Line("interstitial shown");
+  });
+  OnBusPayload("MediationRV_OnAdDisplayedEvent", [this](const std::any&) {
+    ++_counts.rewardedShown;
+    Line("rewarded video shown");
+  });
+  OnBusPayload("MediationRVHandle_OnRewardedResulted", [this](const std::any& payload) {
+    if (const auto* r = std::any_cast<sdk::RewardedResult>(&payload))
+      Line("rewarded video result for " + r->placement + (r->rewarded ? ": rewarded" : ": not rewarded"));
+  });
+
+  const auto& canvas = scene.canvas;
+  const std::pair<MiniGameSystem::UI::BaseUI*, const char*> screens[] = {
+      {canvas.levelEnd, "level-end popup opened"},
+      {canvas.retryPopup, "second-chance popup opened (retry)"},
+      {canvas.skipPopup, "second-chance popup opened (skip)"},
+      {canvas.noConnectionPopup, "no-connection popup opened"},
+      {canvas.rateUs, "rate-us offer opened"}};
+  for (const auto& [screen, text] : screens) {
+    const std::string line = text;
+    screen->Opened.Subscribe([this, line] { Line(line); });
+  }
+}
+
+void FlowReport::OnAnalyticEvent(const std::string& name, const std::string& levelTag) {
+  if (name == LevelManager::NoMiniGameEvent) {
+    ++_counts.levelsSkipped;
+    Line("level " + levelTag + " skipped: its mini-game is not built");
+  } else if (name == "GD_StageComplete") {
+    ++_counts.stages;
+    Line("stage complete");
+  }
+}
+
+void FlowReport::Poll() {
+  auto& mediation = platform::services::MediationSdk::Instance();
+  const auto interstitials = mediation.calls().Count("ShowInterstitial");
+  for (; _interstitialCalls < interstitials; ++_interstitialCalls) {
+    ++_counts.interstitialsRequested;
+    Line("interstitial requested");
+  }
+  const auto rewarded = mediation.calls().Count("ShowRewardedVideo");
+  for (; _rewardedCalls < rewarded; ++_rewardedCalls) {
+    ++_counts.rewardedRequested;
+    Line("rewarded video requested");
+  }
+  if (!GameDataManager::GameData()) return;
+  const int level = GameDataManager::CurrentLevel();
+  const int money = GameDataManager::Score();
+  if (level == _savedLevel && money == _savedMoney) return;
+  const bool first = _savedLevel < 0;
+  _savedLevel = level;
+  _savedMoney = money;
+  Line(std::string(first ? "progress loaded" : "progress saved") + ": next level " + std::to_string(level + 1) +
+       ", money " + std::to_string(money));
+}
+
+void FlowReport::PrintSummary() {
+  const auto& c = _counts;
+  std::fprintf(_out,
+               "summary: %.2f s of game time; levels played %d (won %d, lost %d), started %d, restarted %d, "
+               "skipped %d; money %d, keys %d; next level %d; interstitials %d requested, %d shown; rewarded "
+               "videos %d requested, %d shown\n",
+               engine::Time::time(), c.levelsWon + c.levelsLost, c.levelsWon, c.levelsLost, c.levelsStarted,
+               c.restarts, c.levelsSkipped, GameDataManager::Score(), GameDataManager::KeyCount(),
+               GameDataManager::CurrentLevel() + 1, c.interstitialsRequested, c.interstitialsShown,
+               c.rewardedRequested, c.rewardedShown);
+  if (_firstLevelWallMs) std::fprintf(_out, "first level started after %.1f ms of wall time\n", *_firstLevelWallMs);
+}
+
+}  // namespace verimo

@@ -1,0 +1,170 @@
+// The verimo app as a user runs it: options, the data folder, a second run on the same
+// folder, the operator's remote configuration, damaged files and the random player.
+#include <gtest/gtest.h>
+
+#include "tests/app/AppRun.h"
+
+namespace apptest {
+namespace {
+
+// The stored value of a settings key, -1 when absent.
+long Stored(const nlohmann::json& settings, const char* key) {
+  return settings.contains(key) ? settings[key]["i"].get<long>() : -1;
+}
+
+constexpr const char* LevelKey = "__FISHLEVELSAVEKEY__";
+constexpr const char* MoneyKey = "__SCORESAVEKEY__";
+
+class VerimoApp : public AppFixture {};
+
+TEST_F(VerimoApp, RefusesBadOptionsWithAMessage) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--autoplay", "sometimes"}, {"--levels", "-2"}, {"--no-such-option"},
+        {"--script", "/no/such/file"}}) {
+    const auto run = Run(arguments);
+    EXPECT_NE(run.status, 0) << arguments[0];
+    EXPECT_FALSE(run.err.empty()) << arguments[0];
+    EXPECT_FALSE(run.Has("summary:")) << arguments[0];
+  }
+}
+
+TEST_F(VerimoApp, RefusesADataFolderItCannotWrite) {
+  std::ofstream(Folder() / "plain-file") << "not a folder";
+  const auto run = Run({"--data-dir", (Folder() / "plain-file" / "data").string(), "--seconds", "1"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("data folder"), std::string::npos) << run.err;
+  EXPECT_FALSE(run.Has("summary:"));
+}
+
+TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
+  const auto first = Run({"--autoplay", "--levels", "2"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.Summary("won"), 2);
+  const long money = first.Summary("money");
+  ASSERT_GT(money, 0);
+  EXPECT_EQ(Stored(Settings(), LevelKey), 12) << "after Aa (level 1) and Ab (level 12)";
+  EXPECT_EQ(Stored(Settings(), MoneyKey), money);
+
+  const auto second = Run({"--autoplay", "--levels", "1"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_TRUE(second.Has("progress loaded: next level 13, money " + std::to_string(money))) << second.out;
+  const auto startedLines = second.LevelsStarted();
+  ASSERT_FALSE(startedLines.empty());
+  EXPECT_EQ(startedLines.front(), "level 33 (Aa, FakeDetector) started") << "levels 13 to 32 are skipped, then the order wraps";
+  EXPECT_GT(second.Summary("money"), money);
+}
+
+TEST_F(VerimoApp, RemoteLevelOrderOfTwoLevelsPlaysOnlyThoseInOrderAndWraps) {
+  WriteData("remote-config.json", R"({"LevelOrder": "\"Ac\",\"Ab\""})");
+  const auto run = Run({"--autoplay", "--levels", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto startedLines = run.LevelsStarted();
+  ASSERT_EQ(startedLines.size(), 3u) << run.out;
+  EXPECT_EQ(startedLines[0], "level 1 (Ac, FakeDetector) started");
+  EXPECT_EQ(startedLines[1], "level 2 (Ab, FakeDetector) started");
+  EXPECT_EQ(startedLines[2], "level 3 (Ac, FakeDetector) started");
+  EXPECT_EQ(run.Summary("skipped"), 0);
+}
+
+TEST_F(VerimoApp, UnknownNameInTheRemoteLevelOrderFallsBackToTheBuiltInOrder) {
+  WriteData("remote-config.json", R"({"LevelOrder": "\"Ac\",\"Zz9\",\"Ab\""})");
+  const auto run = Run({"--autoplay", "--levels", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("Remote LevelIDs are mismatched!"), std::string::npos) << run.err;
+  EXPECT_EQ(run.LevelsStarted().front(), "level 1 (Aa, FakeDetector) started");
+}
+
+// A damaged file starts the game with a logged error, the file moved aside.
+class DamagedFile : public AppFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedFile, StartsTheGameWithALoggedErrorAndTheFileMovedAside) {
+  const std::string file = GetParam();
+  WriteData(file, "\x01\x02{ not what it should be");
+  const auto run = Run({"--autoplay", "--levels", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("[Error]"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(data / (file + ".corrupt")));
+  EXPECT_TRUE(run.Has("level 1 (Aa, FakeDetector) started"));
+  EXPECT_EQ(run.Summary("won"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsAndSdkStore, DamagedFile, ::testing::Values("settings.json", "playerData.bin"));
+
+TEST_F(VerimoApp, FailureWithTheRetryVariantWatchesTheVideoAndRestartsTheLevel) {
+  // Mixed: the first attempt of level 3 fails.
+  WriteData("remote-config.json", R"({"LevelOrder": "\"Aa\",\"Ab\",\"Ac\""})");
+  const auto run = Run({"--autoplay", "mixed", "--levels", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("second-chance popup opened (retry)")) << run.out;
+  EXPECT_TRUE(run.Has("rewarded video shown"));
+  EXPECT_TRUE(run.Has("rewarded video result for FakeDetector: rewarded"));
+  EXPECT_TRUE(run.Has("level 3 (Ac, FakeDetector) restarted"));
+  EXPECT_EQ(run.Summary("won"), 3);
+  EXPECT_EQ(run.Summary("lost"), 0);
+}
+
+TEST_F(VerimoApp, FailureWithTheSkipVariantWatchesTheVideoAndPassesTheLevel) {
+  WriteData("remote-config.json", R"({"LevelOrder": "\"Aa\",\"Ab\",\"Ac\"", "ShowFailScreen": true})");
+  const auto run = Run({"--autoplay", "mixed", "--levels", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.Has("second-chance popup opened (skip)")) << run.out;
+  EXPECT_TRUE(run.LinesWith(") restarted").empty());
+  EXPECT_EQ(run.Summary("restarted"), 0);
+  EXPECT_TRUE(run.Has("level 3 (Ac, FakeDetector) won"));
+}
+
+TEST_F(VerimoApp, LosingWithTheRetryVariantDeclinesAndEndsTheLevelFailed) {
+  WriteData("remote-config.json", R"({"LevelOrder": "\"Aa\",\"Ab\""})");
+  const auto run = Run({"--autoplay", "lose", "--levels", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.Summary("lost"), 2);
+  EXPECT_FALSE(run.Has("rewarded video shown"));
+  EXPECT_EQ(Stored(Settings(), LevelKey), 2) << "the next level is stored after a failure too";
+}
+
+TEST_F(VerimoApp, InterstitialsShowAtLevelBoundariesOnceTheGapHasRunOutAndAreCounted) {
+  WriteData("remote-config.json", R"({"LevelOrder": "\"Aa\",\"Ab\",\"Ac\""})");
+  const auto run = Run({"--autoplay", "--levels", "6"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = run.LinesWith("interstitial shown");
+  EXPECT_GE(lines.size(), 1u) << run.out;
+  EXPECT_EQ(run.Summary("requested,"), static_cast<long>(lines.size())) << "interstitials shown";
+  EXPECT_GE(run.Summary("interstitials"), static_cast<long>(lines.size())) << "interstitials requested";
+}
+
+// The random player: no crash, no error beyond those by design, the stored level index never
+// goes back, and the progress on disk is the game's at the end.
+class Monkey : public AppFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Monkey, TenMinutesOfRandomTouchesKeepTheProgressSound) {
+  const auto run = Run({"--monkey", std::to_string(GetParam()), "--seconds", "600", "--log-level", "error"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> byDesign = {"NoTouchInterstitialController active!", "Continuous haptics are not supported",
+                                             "Address of minigame is not valid", "NO COMPATIBLE MINI GAME, ABORTING!!",
+                                                 "FPS_TRACK_ALREADY_RUNNING!"};
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) {
+    if (line.find("[Error]") == std::string::npos && line.find("[Exception]") == std::string::npos) continue;
+    bool known = false;
+    for (const auto& text : byDesign) known |= line.find(text) != std::string::npos;
+    EXPECT_TRUE(known) << line;
+  }
+  long last = 0;
+  long lastMoney = 0;
+  for (const auto& line : run.LinesWith("progress ")) {
+    const long level = NumberAfter(line, "next level ");
+    ASSERT_GE(level, 1) << line;
+    EXPECT_GE(level, last) << line;
+    last = level;
+    lastMoney = NumberAfter(line, "money ");
+  }
+  ASSERT_GE(last, 1) << "the progress was loaded";
+  EXPECT_EQ(std::max(0L, Stored(Settings(), LevelKey)), last - 1);
+  EXPECT_EQ(std::max(0L, Stored(Settings(), MoneyKey)), lastMoney);
+  EXPECT_EQ(run.Summary("money"), lastMoney);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeSeeds, Monkey, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,80 @@
+// A first run on a fresh data folder with no remote configuration, through the real scene:
+// the built-in order of 32 levels, the FakeDetector levels played to success, the others
+// skipped, the progress stored after each level, and what the operator reads in the events
+// file.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/framework/config/GameConfig.h"
+#include "platform/engine/SettingsStore.h"
+#include "tests/scene/GameSceneFixture.h"
+
+namespace scenetest {
+namespace {
+
+using GameData::GameDataManager;
+using GameData::LevelIDs;
+
+std::string Parameter(const nlohmann::json& event, const std::string& name) {
+  if (!event.contains("parameters")) return {};
+  for (const auto& p : event["parameters"])
+    if (p["name"] == name) return p["value"].is_string() ? p["value"].get<std::string>() : p["value"].dump();
+  return {};
+}
+
+class FirstRun : public GameSceneFixture {};
+
+TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresTheProgress) {
+  Start();
+  ASSERT_TRUE(RunUntil([] { return LevelManager::IsInitialized(); }, 20));
+  EXPECT_EQ(Config::GameConfig::LevelOrder().size(), 32u);
+  EXPECT_EQ(engine::SettingsStore::GetInt("MiniGamePlayed_A", 0), 0);
+
+  ASSERT_TRUE(RunUntilLevelEnds(1));
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], LevelIDs::Aa);
+  EXPECT_TRUE(results[0]);
+  const int moneyAfterFirst = GameDataManager::Score();
+  EXPECT_GT(moneyAfterFirst, 500) << "the starting gift plus what the level earned";
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+  EXPECT_EQ(engine::SettingsStore::GetInt("MiniGamePlayed_A", 0), 1);
+  // The level-end popup closes by itself and leads on.
+  ASSERT_TRUE(RunUntil([this] { return started.size() == 2; }, 60));
+  EXPECT_EQ(started[1], LevelIDs::Ab);
+  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 11) << "level 12";
+
+  ASSERT_TRUE(RunUntilLevelEnds(2));
+  EXPECT_TRUE(results[1]);
+  EXPECT_GT(GameDataManager::Score(), moneyAfterFirst);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 12);
+  Frames(2);
+
+  const auto events = Events();
+  std::vector<std::string> skipped;
+  std::map<std::string, int> counts;
+  long lastSequence = -1;
+  for (const auto& e : events) {
+    if (e["source"] != "analytics" || e["kind"] != "event") continue;
+    const std::string name = e["name"];
+    ++counts[name];
+    if (name == LevelManager::NoMiniGameEvent) skipped.push_back(Parameter(e, "LevelTag"));
+    const auto sequence = Parameter(e, "sequence_id");
+    ASSERT_FALSE(sequence.empty()) << name;
+    EXPECT_EQ(std::stol(sequence), lastSequence + 1) << name;
+    lastSequence = std::stol(sequence);
+    if (name == "SDK_LevelStart" || name == "SDK_LevelComplete" || name == "GD_StageComplete") {
+      EXPECT_FALSE(Parameter(e, "LevelIndex").empty()) << name << " carries the game progress";
+      EXPECT_FALSE(Parameter(e, "LevelTag").empty()) << name << " carries the game progress";
+    }
+  }
+  EXPECT_EQ(skipped, (std::vector<std::string>{"Ha", "Wa", "Qa", "Ga", "Na", "Ca", "AIa", "AGa", "ACa", "AAa"}));
+  EXPECT_EQ(counts["SDK_LevelStart"], 2);
+  EXPECT_EQ(counts["SDK_LevelComplete"], 2);
+  EXPECT_GE(counts["GD_StageComplete"], 2);
+  EXPECT_GE(counts["AD_INT_LOAD_REQUESTED"], 1);
+  EXPECT_GE(counts["AD_REW_LOAD_REQUESTED"], 1);
+}
+
+}  // namespace
+}  // namespace scenetest
