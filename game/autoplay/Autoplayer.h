@@ -3,8 +3,9 @@
 // scripted player to a win or a loss (by the mode), and the screens that ask something are
 // answered after a human pause by pressing their real buttons: the second-chance popup
 // (watch the video, or no thanks when losing), the rate-us offer (no thanks) and a level-end
-// variant with a no-thanks button. Play waits while the loading screen covers the game. A mini-game kind without a scripted player is warned
-// about once and left to the app's monkey or time limit.
+// variant with a no-thanks button. Play waits while the loading screen covers the game. A
+// mini-game kind without a scripted player is warned about once and left to the app's monkey
+// or time limit.
 #include <functional>
 #include <map>
 #include <set>

@@ -72,7 +72,6 @@ class AutoplayerTest : public roadtest::LevelRoadFixture, public ScreenScene {
       engine::BuildScope scope;
       CreateRoot();
       BuildScreens(root);
-      LayOutAsOnAPhone();
       autoplayer = Child<Autoplayer>("Autoplayer");
       autoplayer->_mode = mode;
       autoplayer->OnStep = [this](const std::string& step) {
@@ -82,28 +81,6 @@ class AutoplayerTest : public roadtest::LevelRoadFixture, public ScreenScene {
       };
     }
     Frames(4);
-  }
-
-  // Laid out as on a phone: the game panel's buttons along the top, labels that take no
-  // touches (the game below the panel hears the fingers), and the second chance's rewarded
-  // button above its no-thanks button, so taps reach both.
-  void LayOutAsOnAPhone() {
-    float x = -400;
-    for (auto* button : {panel->_refreshLevelButton.Get(), panel->_vibrateButton.Get(), panel->_soundButton.Get()}) {
-      button->GetComponent<engine::RectTransform>()->SetAnchoredPosition({x, 880});
-      x += 200;
-    }
-    for (auto* label : manager->gameObject()->GetComponentsInChildren<engine::TextLabel>(true)) label->raycastTarget = false;
-    for (auto* popup : {retryPopup, skipPopup}) {
-      const bool skip = popup == skipPopup;
-      popup->Template = {skip ? "Skip" : "Retry", [this, skip](engine::Transform* parent) {
-                           auto* holder = BuildSecondChanceVariant(parent, skip);
-                           auto* variant = holder->GetComponentInChildren<UI::Popups::RewardedOptionPopupVariantUI>(true);
-                           variant->_retryButton->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 300});
-                           variant->_noThanksButton->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
-                           return holder;
-                         }};
-    }
   }
 
   // Advances until the condition holds or the game time runs out.
@@ -280,10 +257,11 @@ TEST_F(AutoplayerTest, MiniGameWithoutAScriptedPlayerIsWarnedOnceAndLeftOpen) {
   ASSERT_NE(live, nullptr);
   Advance(2);
   EXPECT_EQ(Live(), live) << "the level stays open";
+  const auto kind = std::string(GameData::ToString(live->GameType()));
   live->FinishMiniGame(true, 0);
+  live = nullptr;  // the host disposes it
   ASSERT_TRUE(AdvanceUntil([&] { return LevelManager::Session.CurrentLevelIndex() == 1 && Live(); }, 10));
 
-  const auto kind = std::string(GameData::ToString(live->GameType()));
   int warnings = 0;
   for (const auto& e : log.Entries())
     warnings += e.type == engine::LogType::Warning && e.message.find(Autoplayer::NoScriptedPlayWarning + kind) == 0;
