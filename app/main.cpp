@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   MiniGameSystem::Scene::GameScene::RegisterLoadStages(bootstrap);
   bootstrap.RunThrough(engine::StartupStage::BeforeSceneLoad);
   auto scene = MiniGameSystem::Scene::GameScene::Build();
-  flow.WatchScene(scene);
+  flow.WatchScene(*scene);
   bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
 
   auto* players = engine::GameObject::Create("Players");

@@ -79,9 +79,10 @@ void GameScene::RegisterLoadStages(engine::Bootstrap& bootstrap) {
   Config::RCClientSetup::Register(bootstrap);
 }
 
-GameScene GameScene::Build() {
+std::unique_ptr<GameScene> GameScene::Build() {
   TemplateLists::Register();
-  GameScene scene;
+  auto built = std::make_unique<GameScene>();
+  GameScene& scene = *built;
   engine::BuildScope scope;
   scene.sun = BuildLighting();
   scene.loadingScreen = BuildLoadingScreen();
@@ -118,7 +119,7 @@ GameScene GameScene::Build() {
   auto* controller = noTouchObject->AddComponent<::NoTouchInterstitialController>();
   scene.noTouch = noTouchObject->AddComponent<NoTouchInterstitialManager>();
   scene.noTouch->_controller = controller;
-  return scene;
+  return built;
 }
 
 }  // namespace MiniGameSystem::Scene

@@ -5,6 +5,8 @@
 // level list, the sound list and both template lists, and the no-touch interstitial. Build it
 // once the SDK's load stages have run; GameManager wakes when the build ends and waits for
 // remote configuration.
+#include <memory>
+
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/ConnectionCheckerManager.h"
 #include "game/framework/managers/GameManager.h"
@@ -30,8 +32,9 @@ class GameScene {
   // The load-stage registrations, as the engine finds them in the loaded code: every SDK
   // module, the game's analytics provider and its remote-configuration client.
   static void RegisterLoadStages(engine::Bootstrap& bootstrap);
-  // Registers the template lists and builds the scene.
-  static GameScene Build();
+  // Registers the template lists and builds the scene. The scene's canvas builds the popups'
+  // variants when they open, so the scene is kept for as long as the engine runs.
+  static std::unique_ptr<GameScene> Build();
 
   engine::GameObject* root = nullptr;
   Managers::GameManager* gameManager = nullptr;

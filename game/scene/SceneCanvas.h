@@ -29,6 +29,11 @@ class SceneCanvas {
   static constexpr float ReferenceWidth = 1080;
   static constexpr float ReferenceHeight = 1920;
 
+  SceneCanvas() = default;
+  // The popups' templates build through this canvas: it stays where it was built.
+  SceneCanvas(const SceneCanvas&) = delete;
+  SceneCanvas& operator=(const SceneCanvas&) = delete;
+
   // ---- authoring choices (before BuildScreens) ----
   LevelEndKind levelEndKind = LevelEndKind::LevelComplete;
   bool retryWithText = false;

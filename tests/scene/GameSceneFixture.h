@@ -104,7 +104,7 @@ class GameSceneFixture : public testsupport::EngineFixture {
     return out;
   }
 
-  Scene::GameScene scene;
+  std::unique_ptr<Scene::GameScene> scene;
   Autoplay::Autoplayer* player = nullptr;
   std::vector<GameData::LevelIDs> started;
   std::vector<bool> results;

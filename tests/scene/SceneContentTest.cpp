@@ -67,12 +67,12 @@ TEST_F(SceneContent, RootHoldsTheManagersInOrderAndEveryScreenIsRegistered) {
   const std::vector<std::string> order = {"AssetsManager", "GameDataManager", "UIManager", "MiniGameSystemManager",
                                           "MicroGameSystemManager", "TutorialManager", "LevelManager", "RateUsManager",
                                           "SoundManager", "ConnectionCheckerManager"};
-  ASSERT_EQ(scene.root->transform()->childCount(), static_cast<int>(order.size()));
+  ASSERT_EQ(scene->root->transform()->childCount(), static_cast<int>(order.size()));
   for (std::size_t i = 0; i < order.size(); ++i)
-    EXPECT_EQ(scene.root->transform()->GetChild(static_cast<int>(i))->gameObject()->name, order[i]);
+    EXPECT_EQ(scene->root->transform()->GetChild(static_cast<int>(i))->gameObject()->name, order[i]);
 
   ASSERT_TRUE(RunUntil([] { return LevelManager::IsInitialized(); }, 20));
-  auto* ui = scene.canvas.manager;
+  auto* ui = scene->canvas.manager;
   using UI::PopupTypes;
   for (auto type : {PopupTypes::LevelCompletePopup, PopupTypes::SecondChanceRetryPopup, PopupTypes::SecondChanceSkipPopup,
                     PopupTypes::NoConnectionPopup})
@@ -82,15 +82,15 @@ TEST_F(SceneContent, RootHoldsTheManagersInOrderAndEveryScreenIsRegistered) {
                     UI::OverlayTypes::MiniGameDescriptionOverlayUI, UI::OverlayTypes::AndroidRateUsOverlayUI})
     EXPECT_NE(ui->GetOverlayUI<UI::OverlayUI>(type), nullptr) << UI::ToString(type);
   EXPECT_FALSE(ui->Transitions().empty());
-  EXPECT_TRUE(scene.canvas.panel->IsOpen());
+  EXPECT_TRUE(scene->canvas.panel->IsOpen());
   ASSERT_TRUE(RunUntil([this] { return !started.empty(); }, 20));
   EXPECT_EQ(Managers::MiniGameSystemManager::CurrentMiniGameManager->GameType(), MiniGameTypes::FakeDetector);
 }
 
 TEST_F(SceneContent, LoadingScreenAndThenTheLevelEndPopupKeepTouchesFromTheGamePanel) {
   Start();
-  engine::Ref<UI::LoadingScreenController> loading(scene.loadingScreen);
-  auto* restart = scene.canvas.panel->_refreshLevelButton->gameObject();
+  engine::Ref<UI::LoadingScreenController> loading(scene->loadingScreen);
+  auto* restart = scene->canvas.panel->_refreshLevelButton->gameObject();
   ASSERT_TRUE(RunUntil([] { return LevelManager::IsInitialized(); }, 20));
   const auto point = engine::TouchScript::ScreenPointOf(restart);
   ASSERT_TRUE(point.has_value());
@@ -99,10 +99,10 @@ TEST_F(SceneContent, LoadingScreenAndThenTheLevelEndPopupKeepTouchesFromTheGameP
   ASSERT_TRUE(RunUntil([&] { return !loading; }, 5)) << "the loading screen removes itself";
   EXPECT_EQ(router->Raycast(*point).gameObject.Get(), restart);
 
-  ASSERT_TRUE(RunUntil([this] { return scene.canvas.levelEnd->IsOpen(); }));
+  ASSERT_TRUE(RunUntil([this] { return scene->canvas.levelEnd->IsOpen(); }));
   const auto hit = router->Raycast(*point);
   ASSERT_TRUE(hit.isValid());
-  EXPECT_EQ(hit.gameObject.Get(), scene.canvas.levelEnd->_backGroundInputBlocker->gameObject());
+  EXPECT_EQ(hit.gameObject.Get(), scene->canvas.levelEnd->_backGroundInputBlocker->gameObject());
 }
 
 }  // namespace
