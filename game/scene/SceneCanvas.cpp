@@ -39,6 +39,16 @@ engine::GameObject* VariantRoot(engine::Transform* parent, const std::string& na
   return Child(holder, name);
 }
 
+// A popup filling the screen, with its input blocker.
+template <class T>
+T* Popup(engine::GameObject* popups, const std::string& name) {
+  auto* object = Child(popups, name);
+  Stretch(object);
+  auto* popup = object->AddComponent<T>();
+  popup->_backGroundInputBlocker = InputBlocker(object);
+  return popup;
+}
+
 engine::GameObject* HolderOf(engine::GameObject* variant) { return variant->transform()->parent()->gameObject(); }
 
 }  // namespace
@@ -221,29 +231,17 @@ engine::GameObject* SceneCanvas::BuildSecondChanceVariant(engine::Transform* par
 }
 
 void SceneCanvas::BuildPopups(engine::GameObject* popups) {
-  auto* end = Child(popups, "LevelEnd");
-  Stretch(end);
-  levelEnd = end->AddComponent<UI::Popups::LevelEndPopupUI>();
-  levelEnd->_backGroundInputBlocker = InputBlocker(end);
+  levelEnd = Popup<UI::Popups::LevelEndPopupUI>(popups, "LevelEnd");
   levelEnd->Template = {"LevelEndVariant", [this](engine::Transform* p) { return BuildLevelEndVariant(p); }};
-  auto* retry = Child(popups, "Retry");
-  Stretch(retry);
-  retryPopup = retry->AddComponent<UI::Popups::RewardedOptionPopupUI>();
+  retryPopup = Popup<UI::Popups::RewardedOptionPopupUI>(popups, "Retry");
   retryPopup->_type = PopupTypes::SecondChanceRetryPopup;
-  retryPopup->_backGroundInputBlocker = InputBlocker(retry);
   retryPopup->Template = {"Retry", [this](engine::Transform* p) { return BuildSecondChanceVariant(p, false); }};
-  auto* skip = Child(popups, "Skip");
-  Stretch(skip);
-  skipPopup = skip->AddComponent<UI::Popups::RewardedOptionPopupUI>();
+  skipPopup = Popup<UI::Popups::RewardedOptionPopupUI>(popups, "Skip");
   skipPopup->_type = PopupTypes::SecondChanceSkipPopup;
-  skipPopup->_backGroundInputBlocker = InputBlocker(skip);
   skipPopup->Template = {"Skip", [this](engine::Transform* p) { return BuildSecondChanceVariant(p, true); }};
-  auto* offline = Child(popups, "NoConnection");
-  Stretch(offline);
-  noConnectionPopup = offline->AddComponent<UI::Popups::NoConnectionPopupUI>();
-  noConnectionPopup->_backGroundInputBlocker = InputBlocker(offline);
-  Label(offline, "Message", "No internet connection. Please check your connection.");
-  offline->SetActive(false);
+  noConnectionPopup = Popup<UI::Popups::NoConnectionPopupUI>(popups, "NoConnection");
+  Label(noConnectionPopup->gameObject(), "Message", "No internet connection. Please check your connection.");
+  noConnectionPopup->gameObject()->SetActive(false);
 }
 
 void SceneCanvas::BuildOverlays(engine::GameObject* overlays) {

@@ -52,6 +52,12 @@ struct AppRun {
     }
     return found;
   }
+  // The game time of the first flow line with the text, -1 when none has it.
+  double TimeOf(const std::string& text) const {
+    for (const auto& line : Lines())
+      if (line.find(text) != std::string::npos && line.rfind("[", 0) == 0) return std::stod(line.substr(1));
+    return -1;
+  }
   // The "level N (...) started" lines, without their time stamps.
   std::vector<std::string> LevelsStarted() const {
     std::vector<std::string> found;

@@ -52,12 +52,8 @@ TEST_F(VerimoApp, OfflineTheRemoteConfigurationTimeOutDecidesAndTheGameStarts) {
   WriteData("remote-config.json", R"({"LevelOrder": "\"Ab\""})");
   const auto run = Run({"--offline", "--seconds", "20"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const auto applied = run.LinesWith("remote configuration applied");
-  ASSERT_EQ(applied.size(), 1u) << run.out;
-  const auto line = run.Lines();
-  double at = -1;
-  for (const auto& l : line)
-    if (l.find("remote configuration applied") != std::string::npos) at = std::stod(l.substr(1));
+  ASSERT_EQ(run.LinesWith("remote configuration applied").size(), 1u) << run.out;
+  const double at = run.TimeOf("remote configuration applied");
   EXPECT_GE(at, 12.0);
   EXPECT_LT(at, 13.0);
   EXPECT_EQ(run.LevelsStarted(), std::vector<std::string>{"level 1 (Aa, FakeDetector) started"})
