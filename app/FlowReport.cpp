@@ -71,10 +71,7 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
   OnBusPayload("InternalAnalytic_EventOccured", [this](const std::any& payload) {
     const auto* e = std::any_cast<sdk::AnalyticEventData>(&payload);
     if (!e) return;
-    std::string tag;
-    if (e->parameters.is_object() && e->parameters.contains("LevelTag") && e->parameters["LevelTag"].is_string())
-      tag = e->parameters["LevelTag"].get<std::string>();
-    OnAnalyticEvent(e->eventName, tag);
+    OnAnalyticEvent(e->eventName, e->parameters);
   });
   OnBusPayload("MediationInt_OnAdDisplayedEvent", [this](const std::any&) {
     ++_counts.interstitialsShown;
@@ -102,10 +99,18 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
   }
 }
 
-void FlowReport::OnAnalyticEvent(const std::string& name, const std::string& levelTag) {
+void FlowReport::OnAnalyticEvent(const std::string& name, const sdk::SdkDictionary& parameters) {
   if (name == LevelManager::NoMiniGameEvent) {
     ++_counts.levelsSkipped;
-    Line("level " + levelTag + " skipped: its mini-game is not built");
+    std::string level = "a level";
+    if (parameters.is_object() && parameters.contains("LevelIndex") && parameters["LevelIndex"].is_number_integer() &&
+        parameters.contains("LevelTag") && parameters["LevelTag"].is_string()) {
+      const auto tag = parameters["LevelTag"].get<std::string>();
+      const auto type = MiniGameSystem::GameData::MiniGameTypeOfGameCode(MiniGameSystem::GameData::GameCodeOfLevelName(tag));
+      level = "level " + std::to_string(parameters["LevelIndex"].get<int>() + 1) + " (" + tag +
+              (type ? ", " + std::string(MiniGameSystem::GameData::ToString(*type)) : std::string()) + ")";
+    }
+    Line(level + " skipped: its mini-game is not built");
   } else if (name == "GD_StageComplete") {
     ++_counts.stages;
     Line("stage complete");

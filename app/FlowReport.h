@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/scene/GameScene.h"
+#include "sdk/core/bus/EventPayloads.h"
 
 namespace verimo {
 
@@ -41,7 +42,7 @@ class FlowReport {
   int LevelEnds() const { return _counts.levelsWon + _counts.levelsLost; }
 
  private:
-  void OnAnalyticEvent(const std::string& name, const std::string& levelTag);
+  void OnAnalyticEvent(const std::string& name, const com::quillop::sdk::SdkDictionary& parameters);
 
   std::FILE* _out;
   Counts _counts;

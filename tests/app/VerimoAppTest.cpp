@@ -81,6 +81,8 @@ TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
   const auto first = Run({"--autoplay", "--levels", "2"});
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.Summary("won"), 2);
+  EXPECT_EQ(first.Summary("skipped"), 10);
+  EXPECT_TRUE(first.Has("level 2 (Ha, FakeMoney) skipped: its mini-game is not built"));
   const long money = first.Summary("money");
   ASSERT_GT(money, 0);
   EXPECT_EQ(Stored(Settings(), LevelKey), 12) << "after Aa (level 1) and Ab (level 12)";
