@@ -41,7 +41,7 @@ std::string LevelText() {
 }  // namespace
 
 void FlowReport::Line(const std::string& text) {
-  std::fprintf(_out, "[%9.2fs] %s\n", engine::Time::time(), text.c_str());
+  std::fprintf(_out, "[%9.2fs] %s\n", engine::Time::unscaledTime(), text.c_str());
 }
 
 void FlowReport::WatchStartUp() {
@@ -146,7 +146,7 @@ void FlowReport::PrintSummary() {
                "summary: %.2f s of game time; levels played %d (won %d, lost %d), started %d, restarted %d, "
                "skipped %d; money %d, keys %d; next level %d; interstitials %d requested, %d shown; rewarded "
                "videos %d requested, %d shown\n",
-               engine::Time::time(), c.levelsWon + c.levelsLost, c.levelsWon, c.levelsLost, c.levelsStarted,
+               engine::Time::unscaledTime(), c.levelsWon + c.levelsLost, c.levelsWon, c.levelsLost, c.levelsStarted,
                c.restarts, c.levelsSkipped, GameDataManager::Score(), GameDataManager::KeyCount(),
                GameDataManager::CurrentLevel() + 1, c.interstitialsRequested, c.interstitialsShown,
                c.rewardedRequested, c.rewardedShown);

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   app.add_option("--monkey", monkeySeed, "Random touches anywhere at a human rate, from this seed");
   app.add_option("--script", scriptFile, "Touches from a touch-script file")->check(CLI::ExistingFile);
   app.add_option("--levels", levels, "Stop after this many level ends")->check(CLI::PositiveNumber);
-  app.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
+  app.add_option("--seconds", seconds, "Stop after this many seconds of game time (unscaled)")->check(CLI::PositiveNumber);
   app.add_flag("--realtime", realtime, "Run on the real clock instead of the simulated one");
   app.add_flag("--offline", offline, "Remote configuration never answers, so its time-out decides");
   app.add_option("--log-level", logLevel, "Lowest log level printed")
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
 
   const auto frame = std::chrono::duration<double>(1.0 / 60.0);
   auto next = std::chrono::steady_clock::now();
-  while (engine::Time::time() < seconds && !engine::Application::isQuitting() &&
+  while (engine::Time::unscaledTime() < seconds && !engine::Application::isQuitting() &&
          (levels <= 0 || flow.LevelEnds() < levels)) {
     eng.Tick();
     flow.Poll();
