@@ -117,17 +117,25 @@ void FlowReport::OnAnalyticEvent(const std::string& name, const sdk::SdkDictiona
   }
 }
 
-void FlowReport::Poll() {
-  auto& mediation = platform::services::MediationSdk::Instance();
-  const auto interstitials = mediation.calls().Count("ShowInterstitial");
+void FlowReport::ReportShowRequests(const platform::services::CallLog& calls) {
+  const auto interstitials = calls.Count("ShowInterstitial");
   for (; _interstitialCalls < interstitials; ++_interstitialCalls) {
     ++_counts.interstitialsRequested;
     Line("interstitial requested");
   }
-  const auto rewarded = mediation.calls().Count("ShowRewardedVideo");
+  const auto rewarded = calls.Count("ShowRewardedVideo");
   for (; _rewardedCalls < rewarded; ++_rewardedCalls) {
     ++_counts.rewardedRequested;
     Line("rewarded video requested");
+  }
+}
+
+void FlowReport::Poll() {
+  // The call record only grows: it is read again only when it has.
+  auto& mediation = platform::services::MediationSdk::Instance();
+  if (const auto calls = mediation.calls().Size(); calls != _mediationCalls) {
+    _mediationCalls = calls;
+    ReportShowRequests(mediation.calls());
   }
   if (!GameDataManager::GameData()) return;
   const int level = GameDataManager::CurrentLevel();

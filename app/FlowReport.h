@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/scene/GameScene.h"
+#include "platform/services/common/CallLog.h"
 #include "sdk/core/bus/EventPayloads.h"
 
 namespace verimo {
@@ -42,6 +43,7 @@ class FlowReport {
   int LevelEnds() const { return _counts.levelsWon + _counts.levelsLost; }
 
  private:
+  void ReportShowRequests(const platform::services::CallLog& calls);
   void OnAnalyticEvent(const std::string& name, const com::quillop::sdk::SdkDictionary& parameters);
 
   std::FILE* _out;
@@ -50,6 +52,7 @@ class FlowReport {
   std::optional<double> _firstLevelWallMs;
   int _savedLevel = -1;
   int _savedMoney = -1;
+  std::size_t _mediationCalls = 0;
   std::size_t _interstitialCalls = 0;
   std::size_t _rewardedCalls = 0;
 };

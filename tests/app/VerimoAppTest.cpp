@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "tests/app/AppRun.h"
+#include "tests/support/GameErrorsByDesign.h"
 
 namespace apptest {
 namespace {
@@ -182,15 +183,10 @@ class Monkey : public AppFixture, public ::testing::WithParamInterface<int> {};
 TEST_P(Monkey, TenMinutesOfRandomTouchesKeepTheProgressSound) {
   const auto run = Run({"--monkey", std::to_string(GetParam()), "--seconds", "600", "--log-level", "error"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> byDesign = {"NoTouchInterstitialController active!", "Continuous haptics are not supported",
-                                             "Address of minigame is not valid", "NO COMPATIBLE MINI GAME, ABORTING!!",
-                                                 "FPS_TRACK_ALREADY_RUNNING!"};
   std::istringstream err(run.err);
   for (std::string line; std::getline(err, line);) {
     if (line.find("[Error]") == std::string::npos && line.find("[Exception]") == std::string::npos) continue;
-    bool known = false;
-    for (const auto& text : byDesign) known |= line.find(text) != std::string::npos;
-    EXPECT_TRUE(known) << line;
+    EXPECT_TRUE(testsupport::IsGameErrorByDesign(line)) << line;
   }
   long last = 0;
   long lastMoney = 0;

@@ -1,9 +1,8 @@
 #pragma once
 // The whole game in one process, as the app runs it: the vendor stand-ins configured on the
-// test's data folder, every SDK registration and the game's analytics provider through the
-// start-up stages, the real scene, and the autoplayer. Errors the game logs by design (the
-// no-touch controller waking, the skipped levels, the haptics the devices lack) are allowed;
-// any other error fails the test.
+// test's data folder, the load-stage registrations through the start-up stages, the real
+// scene, and the autoplayer. Errors the game logs by design are allowed; any other error
+// fails the test.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +22,7 @@
 #include "platform/services/StandInSetup.h"
 #include "sdk/services/SdkServicesBootstrap.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameErrorsByDesign.h"
 
 namespace scenetest {
 
@@ -30,15 +30,6 @@ namespace sdk = com::quillop::sdk;
 namespace ps = platform::services;
 using namespace MiniGameSystem;
 using Managers::LevelManager;
-
-inline const std::vector<std::string>& ErrorsByDesign() {
-  static const std::vector<std::string> texts = {"NoTouchInterstitialController active!",
-                                                 "Continuous haptics are not supported",
-                                                 "Address of minigame is not valid",
-                                                 "NO COMPATIBLE MINI GAME, ABORTING!!",
-                                                 "FPS_TRACK_ALREADY_RUNNING!"};
-  return texts;
-}
 
 class GameSceneFixture : public testsupport::EngineFixture {
  protected:
@@ -51,8 +42,7 @@ class GameSceneFixture : public testsupport::EngineFixture {
 
   void TearDown() override {
     for (const auto& e : log.Errors()) {
-      bool byDesign = false;
-      for (const auto& text : ErrorsByDesign()) byDesign |= e.message.find(text) != std::string::npos;
+      bool byDesign = testsupport::IsGameErrorByDesign(e.message);
       for (const auto& text : expectedErrors) byDesign |= e.message.find(text) != std::string::npos;
       EXPECT_TRUE(byDesign) << "unexpected error: " << e.message;
     }

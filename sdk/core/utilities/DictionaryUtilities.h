@@ -66,15 +66,13 @@ struct DictionaryUtilities {
       const Map& dict1, const Map& dict2,
       const std::function<typename Map::mapped_type(const typename Map::mapped_type&, const typename Map::mapped_type&)>&
           onConflictMergeValues) {
-    Map out = dict1;
-    for (const auto& [key, value] : dict2) {
-      auto it = out.find(key);
-      if (it == out.end())
-        out.emplace(key, value);
-      else
-        it->second = onConflictMergeValues(value, it->second);
-    }
-    return out;
+    using Value = typename Map::mapped_type;
+    return MergeDictionariesIntoNewOne<Map>(
+        dict1, dict2,
+        std::function<Value(const typename Map::key_type&, const Value&, const Value&)>(
+            [&](const typename Map::key_type&, const Value& value2, const Value& value1) {
+              return onConflictMergeValues(value2, value1);
+            }));
   }
   template <class Map>
   static Map MergeDictionariesIntoNewOne(

@@ -21,6 +21,18 @@ class LevelChainTest : public LevelRoadFixture {
   void RemoveAuthored(LevelIDs id) {
     std::erase_if(authoredLevels, [id](const auto& level) { return level.LevelID() == id; });
   }
+  // One CardSmuggler level with the flags, started; its mini-game asks for a restart. Returns
+  // the mini-game that asked.
+  RecordingMiniGame* StartAndRestartMiniGame(RecordingMiniGame::Flags flags) {
+    RecordingMiniGame::flagsByType[static_cast<int>(MiniGameTypes::CardSmuggler)] = flags;
+    GameConfig::SetLevelOrder({LevelIDs::Ca});
+    StartGame();
+    auto* first = Live();
+    if (!first) return nullptr;
+    first->RestartMiniGame();
+    Frames(3);
+    return first;
+  }
 };
 
 TEST_F(LevelChainTest, OrderSkipsUnknownIdentifiersAndRepeatsDuplicates) {
@@ -306,13 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelChainTest, SecondChanceRetryDisposesAndReloadsTheLevel) {
-  RecordingMiniGame::flagsByType[static_cast<int>(MiniGameTypes::CardSmuggler)].failScreen = true;
-  GameConfig::SetLevelOrder({LevelIDs::Ca});
-  StartGame();
-  auto* first = Live();
+  auto* first = StartAndRestartMiniGame({.failScreen = true});
   ASSERT_NE(first, nullptr);
-  first->RestartMiniGame();
-  Frames(3);
   EXPECT_EQ(journal.Count("level restarted"), 1u);
   EXPECT_EQ(journal.Count("level data loaded (restart)"), 1u);
   ASSERT_NE(Live(), nullptr);
@@ -320,13 +327,8 @@ TEST_F(LevelChainTest, SecondChanceRetryDisposesAndReloadsTheLevel) {
 }
 
 TEST_F(LevelChainTest, OwnRestartSystemKeepsItsMiniGameOnItsOwnRestartOnly) {
-  RecordingMiniGame::flagsByType[static_cast<int>(MiniGameTypes::CardSmuggler)].ownRestart = true;
-  GameConfig::SetLevelOrder({LevelIDs::Ca});
-  StartGame();
-  auto* first = Live();
+  auto* first = StartAndRestartMiniGame({.ownRestart = true});
   ASSERT_NE(first, nullptr);
-  first->RestartMiniGame();
-  Frames(3);
   EXPECT_EQ(journal.Count("level restarted"), 1u);
   EXPECT_EQ(Live(), first) << "its own restart keeps it";
   EXPECT_EQ(journal.Count("level data loaded (restart)"), 0u);
