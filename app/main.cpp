@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/FlowReport.h"
+#include "app/LoadStages.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/autoplay/MonkeyPlayer.h"
 #include "game/scene/GameScene.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
   flow.WatchStartUp();
   flow.Line(std::string("start (data folder ") + dataDir + (offline ? ", offline" : "") + ")");
   engine::Bootstrap bootstrap;
-  MiniGameSystem::Scene::GameScene::RegisterLoadStages(bootstrap);
+  verimo::RegisterLoadStages(bootstrap);
   bootstrap.RunThrough(engine::StartupStage::BeforeSceneLoad);
   auto scene = MiniGameSystem::Scene::GameScene::Build();
   flow.WatchScene(*scene);

@@ -3,7 +3,7 @@
 // whole scripted level from the shoe's entrance to the verdict.
 #include <benchmark/benchmark.h>
 
-#include "game/autoplay/FakeDetectorPlayer.h"
+#include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
@@ -72,8 +72,8 @@ void BM_ScriptedLevelToVerdict(benchmark::State& state) {
   long long frames = 0;
   for (auto _ : state) {
     auto* game = Run::Activate(levelIndex);
-    auto* player = engine::GameObject::Create("Player")->AddComponent<Autoplay::FakeDetectorPlayer>();
-    player->Play(game, {});
+    auto* player = engine::GameObject::Create("Player")->AddComponent<MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorPlayer>();
+    player->Play(game, MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorPlayer::Options{});
     int n = 0;
     while (!player->Finished() && n < 6000) {
       Run::Frames(1);

@@ -13,7 +13,7 @@
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/framework/managers/TemplateMiniGameManager.h"
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Bootstrap.h"
 #include "platform/engine/Camera.h"

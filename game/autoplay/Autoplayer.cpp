@@ -1,13 +1,13 @@
 #include "game/autoplay/Autoplayer.h"
 
-#include "game/autoplay/FakeDetectorPlayer.h"
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/framework/managers/UIManager.h"
 #include "game/framework/ui/LoadingScreenController.h"
-#include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
+#include "game/minigames/MiniGames.h"
+#include "game/minigames/ScriptedPlayer.h"
 #include "game/ui/overlays/AndroidRateUs.h"
 #include "game/ui/popups/LevelEndPopupUI.h"
 #include "game/ui/popups/RewardedOptionPopupUI.h"
@@ -62,19 +62,7 @@ RewardedOptionPopupUI* OpenSecondChancePopup() {
 
 }  // namespace
 
-Autoplayer::Autoplayer() {
-  SetFrameCallbacks(engine::CallbackUpdate);
-  _plays[MiniGameTypes::FakeDetector] = [this](MiniGameManager* game, bool success) { PlayFakeDetector(game, success); };
-}
-
-void Autoplayer::SetScriptedPlay(MiniGameTypes type, ScriptedPlay play) {
-  if (play)
-    _plays[type] = std::move(play);
-  else
-    _plays.erase(type);
-}
-
-bool Autoplayer::HasScriptedPlay(MiniGameTypes type) const { return _plays.count(type) != 0; }
+Autoplayer::Autoplayer() { SetFrameCallbacks(engine::CallbackUpdate); }
 
 bool Autoplayer::PlaysToWin(Mode mode, int levelNumber, int attempt) {
   switch (mode) {
@@ -119,8 +107,8 @@ void Autoplayer::OnMiniGameStarted(MiniGameTypes type) {
     const int levelNumber = index + 1;
     const std::string typeName(MiniGameSystem::GameData::ToString(type));
 
-    auto play = _plays.find(type);
-    if (play == _plays.end()) {
+    const auto* module = ::MiniGames::FindMiniGame(type);
+    if (!module) {
       if (_warned.insert(type).second)
         engine::Debug::LogWarning(std::string(NoScriptedPlayWarning) + typeName +
                                   "; its levels stay open until the monkey or the time limit ends them");
@@ -131,13 +119,13 @@ void Autoplayer::OnMiniGameStarted(MiniGameTypes type) {
     ++_counters.Plays;
     ++(win ? _counters.WinsAsked : _counters.LossesAsked);
     Step("autoplay: playing level " + std::to_string(levelNumber) + (_attempt > 1 ? " again" : "") +
-         (win ? " to win" : " to lose"));
+         (win ? " to win" : module->CanFail ? " to lose" : " to lose (it cannot be lost: wrong answers, then a win)"));
     if (LoadingScreenUp()) {
       StopRoutine(_waitForScreen);
-      _waitForScreen = StartRoutine(PlayWhenScreenIsFree(game, type, win));
+      _waitForScreen = StartRoutine(PlayWhenScreenIsFree(game, module, win));
       return;
     }
-    play->second(game, win);
+    PlayWithItsPlayer(game, *module, win);
   });
 }
 
@@ -145,32 +133,28 @@ bool Autoplayer::LoadingScreenUp() {
   return engine::Engine::Instance().scene().FindObjectOfType<LoadingScreenController>() != nullptr;
 }
 
-engine::Routine Autoplayer::PlayWhenScreenIsFree(engine::Ref<MiniGameManager> game, MiniGameTypes type, bool win) {
+engine::Routine Autoplayer::PlayWhenScreenIsFree(engine::Ref<MiniGameManager> game, const ::MiniGames::MiniGameModule* module,
+                                                 bool win) {
   Step("autoplay: waiting for the loading screen");
   auto screenFree = [] { return !LoadingScreenUp(); };
   co_await engine::Wait::Until(screenFree);
-  auto play = _plays.find(type);
-  if (!game || game.Get() != MiniGameSystemManager::CurrentMiniGameManager.Get() || play == _plays.end()) co_return;
-  play->second(game.Get(), win);
+  if (!game || game.Get() != MiniGameSystemManager::CurrentMiniGameManager.Get()) co_return;
+  PlayWithItsPlayer(game.Get(), *module, win);
 }
 
-void Autoplayer::PlayFakeDetector(MiniGameManager* game, bool success) {
-  using Game = FakeDetectorPlayer::Game;
-  auto* detector = dynamic_cast<Game*>(game);
-  if (!detector) {
-    engine::Debug::LogError("autoplay: the FakeDetector mini-game has no FakeDetectorMinigameManager; left unplayed");
+void Autoplayer::PlayWithItsPlayer(MiniGameManager* game, const ::MiniGames::MiniGameModule& module, bool win) {
+  const std::string typeName(MiniGameSystem::GameData::ToString(module.Kind));
+  // On the mini-game's own object: the player and its touches' routine end with the mini-game.
+  auto* player = module.AddPlayer ? module.AddPlayer(*game) : nullptr;
+  if (!player) {
+    engine::Debug::LogError("autoplay: the live " + typeName + " mini-game takes no scripted player; left unplayed");
     return;
   }
-  // On the mini-game's own object: the player and its touches' routine end with the mini-game.
-  auto* player = detector->GetComponent<FakeDetectorPlayer>();
-  if (!player) player = detector->gameObject()->AddComponent<FakeDetectorPlayer>();
   engine::Ref<Autoplayer> self(this);
-  player->OnStep = [self](const std::string& step) {
-    if (self) self->Step("autoplay: FakeDetector: " + step);
+  player->OnStep = [self, typeName](const std::string& step) {
+    if (self) self->Step("autoplay: " + typeName + ": " + step);
   };
-  FakeDetectorPlayer::Options options;
-  options.success = success;
-  player->Play(detector, options);
+  player->Play(game, win);
 }
 
 // ---- the screens ----

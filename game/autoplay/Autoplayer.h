@@ -1,13 +1,13 @@
 #pragma once
 // Plays whole levels as a player would: every mini-game the host starts is played by its
-// scripted player to a win or a loss (by the mode), and the screens that ask something are
+// scripted player (from the list of built mini-games) to a win or a loss (by the mode), and
+// the screens that ask something are
 // answered after a human pause by pressing their real buttons: the second-chance popup
 // (watch the video, or no thanks when losing), the rate-us offer (no thanks) and a level-end
 // variant with a no-thanks button. Play waits while the loading screen covers the game. A
 // mini-game kind without a scripted player is warned about once and left to the app's monkey
 // or time limit.
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 
@@ -28,6 +28,10 @@ namespace MiniGameSystem::Managers {
 class MiniGameManager;
 }
 
+namespace MiniGames {
+struct MiniGameModule;
+}
+
 namespace Autoplay {
 
 class Autoplayer : public engine::Behaviour {
@@ -35,9 +39,6 @@ class Autoplayer : public engine::Behaviour {
   // Win: every play succeeds. Lose: every play fails. Mixed: the first attempt of every
   // third level fails, every other attempt succeeds.
   enum class Mode { Win, Lose, Mixed };
-
-  // Plays the live mini-game to a success or a failure.
-  using ScriptedPlay = std::function<void(MiniGameSystem::Managers::MiniGameManager* game, bool success)>;
 
   struct Tally {
     int Plays = 0;
@@ -61,10 +62,6 @@ class Autoplayer : public engine::Behaviour {
   // The shorter pause before leaving a level-end screen.
   float _levelEndPauseSeconds = 0.5f;
 
-  // Replaces (or, with an empty play, removes) the scripted play of a mini-game kind.
-  void SetScriptedPlay(MiniGameSystem::GameData::MiniGameTypes type, ScriptedPlay play);
-  bool HasScriptedPlay(MiniGameSystem::GameData::MiniGameTypes type) const;
-
   // Whether the attempt of a level (number counted from 1, attempt from 1) is played to win.
   static bool PlaysToWin(Mode mode, int levelNumber, int attempt);
 
@@ -81,11 +78,12 @@ class Autoplayer : public engine::Behaviour {
   void OnMiniGameStarted(MiniGameSystem::GameData::MiniGameTypes type);
   void OnSecondChanceOpening();
   void OnLevelEndOpening();
-  void PlayFakeDetector(MiniGameSystem::Managers::MiniGameManager* game, bool success);
+  void PlayWithItsPlayer(MiniGameSystem::Managers::MiniGameManager* game, const MiniGames::MiniGameModule& module,
+                         bool win);
   // The start-up loading screen covers the game and takes every touch until it has gone.
   static bool LoadingScreenUp();
   engine::Routine PlayWhenScreenIsFree(engine::Ref<MiniGameSystem::Managers::MiniGameManager> game,
-                                       MiniGameSystem::GameData::MiniGameTypes type, bool win);
+                                       const MiniGames::MiniGameModule* module, bool win);
 
   engine::Routine AnswerSecondChance(engine::Ref<MiniGameSystem::UI::Popups::RewardedOptionPopupVariantUI> variant,
                                      MiniGameSystem::UI::PopupTypes type);
@@ -97,7 +95,6 @@ class Autoplayer : public engine::Behaviour {
   bool Press(engine::Button* button, const std::string& what);
   void Step(const std::string& text);
 
-  std::map<MiniGameSystem::GameData::MiniGameTypes, ScriptedPlay> _plays;
   std::set<MiniGameSystem::GameData::MiniGameTypes> _warned;
   Tally _counters;
   int _levelIndex = -1;

@@ -14,7 +14,6 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/ui/Canvas.h"
-#include "sdk/services/SdkServicesBootstrap.h"
 #include "sdk/services/notouch/NoTouchInterstitialController.h"
 
 namespace MiniGameSystem::Scene {
@@ -74,7 +73,6 @@ UI::LoadingScreenController* BuildLoadingScreen() {
 }  // namespace
 
 void GameScene::RegisterLoadStages(engine::Bootstrap& bootstrap) {
-  com::quillop::sdk::SdkServicesBootstrap::Register(bootstrap);
   InGameAnalyticsProvider::Register(bootstrap);
   Config::RCClientSetup::Register(bootstrap);
 }

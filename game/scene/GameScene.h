@@ -16,7 +16,7 @@
 #include "game/framework/managers/TutorialManager.h"
 #include "game/framework/ui/LoadingScreenController.h"
 #include "game/scene/SceneCanvas.h"
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Bootstrap.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -29,8 +29,8 @@ class GameScene {
   // Clip lengths of the authored sound list, by SoundTypes value.
   static constexpr int SoundClipCount = 22;
 
-  // The load-stage registrations, as the engine finds them in the loaded code: every SDK
-  // module, the game's analytics provider and its remote-configuration client.
+  // The game's load-stage registrations: its analytics provider and its remote-configuration
+  // client (the SDK's services register through their own bootstrap first).
   static void RegisterLoadStages(engine::Bootstrap& bootstrap);
   // Registers the template lists and builds the scene. The scene's canvas builds the popups'
   // variants when they open, so the scene is kept for as long as the engine runs.

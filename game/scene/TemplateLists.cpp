@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/framework/managers/MiniGamesTemplateList.h"
-#include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
-#include "game/ui/microgames/MicroGamesTemplateList.h"
+#include "game/minigames/MiniGames.h"
+#include "game/microgames/MicroGamesTemplateList.h"
 #include "platform/engine/Assets.h"
 
 namespace MiniGameSystem::Scene {
@@ -33,8 +33,7 @@ std::string TemplateLists::MicroGameAddress(MicroGameTypes type) {
 }
 
 void TemplateLists::Register() {
-  using MiniGames::FakeDetector_Minigame::FakeDetectorScripts::RegisterFakeDetectorTemplate;
-  RegisterFakeDetectorTemplate(MiniGameAddress(GameData::MiniGameTypes::FakeDetector));
+  for (const auto& module : ::MiniGames::AllMiniGames()) module.RegisterTemplate(MiniGameAddress(module.Kind));
 
   auto miniGames = std::make_shared<Managers::MiniGamesTemplateList>();
   for (int t = 0; t < GameData::MiniGameTypesCount; ++t)

@@ -1,11 +1,11 @@
 #pragma once
 // The scene's two template lists (one address per mini-game kind and per micro-game kind) and
-// the registration of the templates that are built. An address whose game is not built yet
-// stays unregistered, so the level chain skips its levels.
+// the registration of the templates of the built mini-games. An address whose game is not
+// built yet stays unregistered, so the level chain skips its levels.
 #include <string>
 
 #include "game/framework/gamedata/MiniGameTypes.h"
-#include "game/ui/microgames/MicroGameTypes.h"
+#include "game/microgames/MicroGameTypes.h"
 
 namespace MiniGameSystem::Scene {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/gamedata/GamesThatHaveRewardedObjects.h"
-#include "game/ui/microgames/Chestroom/BaseChestBehaviour.h"
-#include "game/ui/microgames/ChestroomKeySystem/ChestroomKeySystemMicroGame.h"
+#include "game/microgames/Chestroom/BaseChestBehaviour.h"
+#include "game/microgames/ChestroomKeySystem/ChestroomKeySystemMicroGame.h"
 #include "game/ui/overlays/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "game/ui/panels/GamePanelUI.h"
 #include "tests/game/GameDataFixture.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadStages.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/LevelManager.h"
@@ -60,7 +61,7 @@ class GameSceneFixture : public testsupport::EngineFixture {
   // The start order, the scene and an autoplayer in the mode.
   void Start(Autoplay::Autoplayer::Mode mode = Autoplay::Autoplayer::Mode::Win) {
     engine::Bootstrap bootstrap;
-    Scene::GameScene::RegisterLoadStages(bootstrap);
+    verimo::RegisterLoadStages(bootstrap);
     bootstrap.RunThrough(engine::StartupStage::BeforeSceneLoad);
     scene = Scene::GameScene::Build();
     bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);

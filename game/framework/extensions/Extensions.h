@@ -16,6 +16,14 @@
 namespace MiniGameSystem {
 
 struct Extensions {
+  // The index wrapped into 0..count-1, negatives counting back from the end; 0 when count is
+  // not positive.
+  static constexpr int WrapIndex(int index, int count) {
+    if (count <= 0) return 0;
+    const int m = index % count;
+    return m < 0 ? m + count : m;
+  }
+
   // Index drawn with the given weights (uniform when they sum to 0).
   template <class T>
   static int PickRandomIndexWithProbability(const std::vector<T>& list, const std::function<float(const T&)>& weight) {

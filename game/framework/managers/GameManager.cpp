@@ -14,7 +14,7 @@
 #include "game/framework/managers/SoundManager.h"
 #include "game/framework/managers/TutorialManager.h"
 #include "game/framework/managers/UIManager.h"
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

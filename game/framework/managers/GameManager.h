@@ -12,7 +12,7 @@
 #include "game/framework/managers/SoundManagerSoundsList.h"
 #include "game/framework/managers/MiniGamesTemplateList.h"
 #include "game/framework/managers/TikTokEventKeyHolder.h"
-#include "game/ui/microgames/MicroGamesTemplateList.h"
+#include "game/microgames/MicroGamesTemplateList.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"

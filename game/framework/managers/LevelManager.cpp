@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/framework/config/GameConfig.h"
+#include "game/framework/extensions/Extensions.h"
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/ConnectionCheckerManager.h"
 #include "game/framework/managers/GameManager.h"
@@ -31,9 +32,7 @@ using GameData::LevelIDs;
 // ---- the view ----
 
 int LevelManager::SessionData::ModdedLevelIndex() const {
-  if (!_currentSession || _orderedLevelCount <= 0) return 0;
-  const int m = _currentSession->CurrentLevelIndex % _orderedLevelCount;
-  return m < 0 ? m + _orderedLevelCount : m;
+  return _currentSession ? Extensions::WrapIndex(_currentSession->CurrentLevelIndex, _orderedLevelCount) : 0;
 }
 
 MiniGameManager* LevelManager::SessionData::MiniGameManagerTemplate() const {
@@ -176,8 +175,7 @@ void LevelManager::SkipUnloadableLevel(int levelIndex) {
 
 void LevelManager::LoadLevel(int levelIndex, bool restarted) {
   if (_stopped || _levels.empty()) return;
-  const int count = static_cast<int>(_levels.size());
-  const int modded = ((levelIndex % count) + count) % count;
+  const int modded = Extensions::WrapIndex(levelIndex, static_cast<int>(_levels.size()));
   _currentLevelData = _levels[static_cast<std::size_t>(modded)];
   const LevelData level = _currentLevelData;
 

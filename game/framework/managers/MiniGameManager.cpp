@@ -8,7 +8,7 @@
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/framework/managers/ScreenCalls.h"
 #include "game/framework/managers/TutorialManager.h"
-#include "game/ui/microgames/CustomizableCharacter/CustomizableCharacterBehaviour.h"
+#include "game/microgames/CustomizableCharacter/CustomizableCharacterBehaviour.h"
 #include "game/ui/panels/GamePanelUI.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"

@@ -9,7 +9,7 @@
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/ScreenCalls.h"
 #include "game/framework/managers/TutorialManager.h"
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "game/ui/popups/RewardedOptionPopupUI.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"

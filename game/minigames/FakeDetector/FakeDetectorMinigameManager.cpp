@@ -1,5 +1,6 @@
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
 
+#include "game/framework/extensions/Extensions.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -22,8 +23,7 @@ void FakeDetectorMinigameManager::OnJustBeforeMiniGameActivated(int miniGameLeve
     engine::Debug::LogError("FakeDetector content: the mini-game has no level template");
     return;
   }
-  const int count = static_cast<int>(_levelTemplates.size());
-  const int index = ((miniGameLevelIndex % count) + count) % count;
+  const int index = MiniGameSystem::Extensions::WrapIndex(miniGameLevelIndex, static_cast<int>(_levelTemplates.size()));
   engine::GameObject* instance = engine::Assets::Instantiate(_levelTemplates[static_cast<std::size_t>(index)], transform());
   _currentLevel = instance ? instance->GetComponent<FakeDetectorLevelManager>() : nullptr;
   if (!_currentLevel) {

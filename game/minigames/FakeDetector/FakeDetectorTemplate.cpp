@@ -7,6 +7,7 @@
 #include "game/minigames/FakeDetector/FakeDetectorFillBehaviour.h"
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
+#include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/LayerMask.h"
@@ -384,6 +385,16 @@ GameObject* BuildFakeDetectorTemplate(Transform* parent) {
 
 void RegisterFakeDetectorTemplate(const std::string& address) {
   engine::Assets::RegisterTemplate(address, [](Transform* parent) { return BuildFakeDetectorTemplate(parent); });
+}
+
+MiniGameModule FakeDetectorModule() {
+  MiniGameModule module;
+  module.Kind = MiniGameSystem::GameData::MiniGameTypes::FakeDetector;
+  module.RegisterTemplate = &RegisterFakeDetectorTemplate;
+  module.LevelCount = FakeDetectorLevelCount;
+  module.CanFail = true;
+  module.AddPlayer = &AddPlayerTo<FakeDetectorPlayer, FakeDetectorMinigameManager>;
+  return module;
 }
 
 }  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

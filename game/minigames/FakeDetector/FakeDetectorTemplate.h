@@ -3,6 +3,7 @@
 // pixels a world unit on a 1080 x 1920 screen), the tutorial overlay, and three level variants.
 #include <string>
 
+#include "game/minigames/MiniGameModule.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -15,5 +16,7 @@ constexpr int FakeDetectorLevelCount = 3;
 engine::GameObject* BuildFakeDetectorTemplate(engine::Transform* parent);
 // Registers the builder under the address.
 void RegisterFakeDetectorTemplate(const std::string& address = FakeDetectorTemplateAddress);
+// The game's record for the list of built mini-games.
+MiniGameModule FakeDetectorModule();
 
 }  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

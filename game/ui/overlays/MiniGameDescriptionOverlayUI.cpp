@@ -5,7 +5,7 @@
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/framework/managers/ScreenCalls.h"
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace MiniGameSystem::UI::Overlays {

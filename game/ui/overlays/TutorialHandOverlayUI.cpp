@@ -1,7 +1,7 @@
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
 #include "game/ui/ScreenHelpers.h"
 
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

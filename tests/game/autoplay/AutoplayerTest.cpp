@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/autoplay/Autoplayer.h"
-#include "game/autoplay/FakeDetectorPlayer.h"
+#include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
 #include "game/framework/gamedata/GameDataBase.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
@@ -238,11 +238,11 @@ TEST_F(AutoplayerTest, LevelEndOfferIsAnsweredNoThanks) {
 
 TEST_F(AutoplayerTest, ASecondPlayOfTheSameGameReplacesTheFirst) {
   Start(Mode::Win);
-  auto* game = dynamic_cast<Autoplay::FakeDetectorPlayer::Game*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+  auto* game = dynamic_cast<MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorPlayer::Game*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
   ASSERT_NE(game, nullptr);
-  auto* player = game->GetComponent<Autoplay::FakeDetectorPlayer>();
+  auto* player = game->GetComponent<MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorPlayer>();
   ASSERT_NE(player, nullptr);
-  Autoplay::FakeDetectorPlayer::Options options;
+  MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorPlayer::Options options;
   player->Play(game, options);
   ASSERT_TRUE(AdvanceUntil([&] { return completed.size() >= 1; })) << journal.Joined();
   EXPECT_TRUE(std::any_cast<bool>(completed[0][0]));

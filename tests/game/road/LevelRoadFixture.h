@@ -22,7 +22,7 @@
 #include "game/framework/managers/ScreenCalls.h"
 #include "game/framework/managers/TemplateMiniGameManager.h"
 #include "game/framework/managers/TutorialManager.h"
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
 #include "game/framework/ui/UITypes.h"
 #include "game/ui/panels/GamePanelUI.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/managers/GameManager.h"
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"

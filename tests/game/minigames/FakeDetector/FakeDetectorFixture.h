@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/autoplay/FakeDetectorPlayer.h"
+#include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
@@ -17,7 +17,7 @@
 namespace fakedetectortest {
 
 using namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts;
-using Autoplay::FakeDetectorPlayer;
+using MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorPlayer;
 using roadtest::GameConfig;
 using MiniGameSystem::Managers::LevelManager;
 using MiniGameSystem::Managers::MiniGameSystemManager;

@@ -3,25 +3,21 @@
 // tools and what they read) it plays the running level through touches only: turns the shoe,
 // carries the right tool over every clue until it is revealed, then gives the right verdict
 // (success) or the wrong one (failure), by a flick or by where the finger lifts.
-#include <functional>
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "game/minigames/ScriptedPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 
 namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts {
+
 class FakeDetectorMinigameManager;
 class FakeDetectorLevelManager;
-class FakeDetectorBaseClueBehaviour;
-}  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts
 
-namespace Autoplay {
-
-class FakeDetectorPlayer : public engine::Behaviour {
+class FakeDetectorPlayer : public ScriptedPlayer {
  public:
-  using Game = MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorMinigameManager;
-  using Level = MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorLevelManager;
+  using Game = FakeDetectorMinigameManager;
+  using Level = FakeDetectorLevelManager;
 
   enum class Verdict { Flick, Release };
   struct Options {
@@ -40,12 +36,8 @@ class FakeDetectorPlayer : public engine::Behaviour {
   static constexpr float HighReleaseY = 1500;
   static constexpr float LowReleaseY = 400;
 
-  FakeDetectorPlayer() { SetFrameCallbacks(engine::CallbackNone); }
-
+  void Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) override;
   void Play(Game* game, Options options);
-  bool Finished() const { return _finished; }
-  // Each step the player takes, for the app's flow lines and the tests' journal.
-  std::function<void(const std::string&)> OnStep;
 
   // What the level sheet says: the shoe is fake when one of its clues is.
   static bool SheetSaysFake(const Level& level);
@@ -53,12 +45,8 @@ class FakeDetectorPlayer : public engine::Behaviour {
  private:
   engine::Routine Run(Game* game, Options options);
   engine::Vector2 ScreenPoint(Game* game, const engine::Vector3& world) const;
-  void Step(const std::string& text) {
-    if (OnStep) OnStep(text);
-  }
 
-  bool _finished = false;
   engine::RoutineHandle _routine;
 };
 
-}  // namespace Autoplay
+}  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

@@ -1,4 +1,4 @@
-#include "game/ui/microgames/MicroGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 
 #include <vector>
 

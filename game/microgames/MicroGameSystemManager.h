@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/framework/gamedata/MiniGameTypes.h"
-#include "game/ui/microgames/MicroGameManager.h"
-#include "game/ui/microgames/MicroGameTypes.h"
-#include "game/ui/microgames/MicroGamesTemplateList.h"
+#include "game/microgames/MicroGameManager.h"
+#include "game/microgames/MicroGameTypes.h"
+#include "game/microgames/MicroGamesTemplateList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 

@@ -1,4 +1,4 @@
-#include "game/autoplay/FakeDetectorPlayer.h"
+#include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
 
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
@@ -8,9 +8,7 @@
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
 
-namespace Autoplay {
-
-using namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts;
+namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts {
 
 namespace {
 
@@ -72,10 +70,21 @@ engine::Vector2 FakeDetectorPlayer::ScreenPoint(Game* game, const engine::Vector
   return engine::Vector2(p.x, p.y);
 }
 
+void FakeDetectorPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
+  auto* detector = dynamic_cast<Game*>(game);
+  if (!detector) {
+    engine::Debug::LogError("FakeDetector player: the live mini-game is not the shoe inspection; left unplayed");
+    return;
+  }
+  Options options;
+  options.success = success;
+  Play(detector, options);
+}
+
 void FakeDetectorPlayer::Play(Game* game, Options options) {
   // One play at a time: a new play replaces the one under way.
   StopRoutine(_routine);
-  _finished = false;
+  SetFinished(false);
   _routine = StartRoutine(Run(game, options));
 }
 
@@ -133,7 +142,7 @@ engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {
   if (!live || !level) co_return;
   if (options.stopBeforeVerdict) {
     Step("deciding");
-    _finished = true;
+    SetFinished(true);
     co_return;
   }
 
@@ -148,7 +157,7 @@ engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {
   }
   co_await engine::Wait::Until(idle);
   Step(throwIt ? "shoe thrown" : "shoe taken");
-  _finished = true;
+  SetFinished(true);
 }
 
-}  // namespace Autoplay
+}  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

@@ -1,0 +1,48 @@
+#pragma once
+// The base of every mini-game's scripted player: a behaviour on the live mini-game's root, so
+// it dies with the game. With the level's authored sheet in hand it plays through touches
+// only, as a tester holding the sheet would, never through the contract. Its waits run on the
+// game's own clock, so a pause mid-play does not end them early.
+#include <functional>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+
+namespace MiniGameSystem::Managers {
+class MiniGameManager;
+}
+
+namespace MiniGames {
+
+class ScriptedPlayer : public engine::Behaviour {
+ public:
+  ScriptedPlayer() { SetFrameCallbacks(engine::CallbackNone); }
+
+  // Plays the live game to a success or a failure; a new play replaces the one under way.
+  virtual void Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) = 0;
+  // True once the play has given its last touch.
+  bool Finished() const { return _finished; }
+  // Each step the player takes, for the app's flow lines and the tests' journal.
+  std::function<void(const std::string&)> OnStep;
+
+ protected:
+  void Step(const std::string& text) {
+    if (OnStep) OnStep(text);
+  }
+  void SetFinished(bool finished) { _finished = finished; }
+
+ private:
+  bool _finished = false;
+};
+
+// The player of type T on the game's root, added once; null when the game is not a G.
+template <class T, class G>
+ScriptedPlayer* AddPlayerTo(MiniGameSystem::Managers::MiniGameManager& game) {
+  auto* typed = dynamic_cast<G*>(&game);
+  if (!typed) return nullptr;
+  auto* player = typed->template GetComponent<T>();
+  return player ? player : typed->gameObject()->template AddComponent<T>();
+}
+
+}  // namespace MiniGames
