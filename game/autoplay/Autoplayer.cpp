@@ -1,5 +1,6 @@
 #include "game/autoplay/Autoplayer.h"
 
+#include "game/autoplay/ButtonPress.h"
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameManager.h"
@@ -16,8 +17,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guard.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/input/PointerRouter.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/ui/Button.h"
 
@@ -236,27 +235,14 @@ engine::Routine Autoplayer::AnswerRateUs(engine::Ref<AndroidRateUs> rateUs) {
 }
 
 bool Autoplayer::Press(engine::Button* button, const std::string& what) {
-  if (!button) {
-    engine::Debug::LogWarning("autoplay: the screen has no '" + what + "' button");
-    return false;
+  switch (PressButton(button, ScreenFinger)) {
+    case PressedBy::Nothing:
+      engine::Debug::LogWarning("autoplay: the screen has no '" + what + "' button");
+      return false;
+    case PressedBy::Tap: ++_counters.Taps; return true;
+    case PressedBy::Click: ++_counters.Clicks; return true;
   }
-  auto* target = button->gameObject();
-  const auto point = engine::TouchScript::ScreenPointOf(target);
-  bool reached = false;
-  if (auto* router = engine::PointerRouter::Get(); router && point) {
-    const auto hit = router->RaycastScreenElements(*point);
-    for (auto* t = hit.gameObject ? hit.gameObject->transform() : nullptr; t && !reached; t = t->parent())
-      reached = t->gameObject() == target;
-  }
-  if (reached) {
-    ++_counters.Taps;
-    engine::TouchScript::Get().Tap(*point, ScreenFinger);
-  } else {
-    ++_counters.Clicks;
-    // Something lies over the button at its centre: pressed as a click instead.
-    button->Click();
-  }
-  return true;
+  return false;
 }
 
 }  // namespace Autoplay

@@ -1,0 +1,168 @@
+// The mini-game bench itself, with a probe mini-game registered for a kind that is not built:
+// the contract journal's entries and their times, the finish delay, negative scores switched
+// off, animation events by name, the errors it lets pass, and a play whose player never ends.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "game/framework/config/GameConfig.h"
+#include "game/framework/managers/TemplateMiniGameManager.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/animation/AnimationEventHandlers.h"
+#include "platform/engine/tween/Tween.h"
+#include "tests/gamebench/MiniGameBench.h"
+
+namespace gamebench {
+namespace {
+
+using MiniGameSystem::GameData::MiniGameTypes;
+
+// A mini-game the test drives through the contract directly.
+class ProbeGame : public MiniGameSystem::Managers::TemplateMiniGameManager {
+ public:
+  bool HasFailScreen() const override { return true; }
+  void Score(int amount) { GainScore(amount, {}); }
+  void OpenSecondChanceAfter(float seconds) {
+    engine::Ref<ProbeGame> self(this);
+    engine::Tween::DelayedCall(gameObject(), seconds, [self] {
+      if (self) self->OpenRewardedPopup();
+    });
+  }
+};
+
+// A player that takes the game and never gives a touch.
+class IdlePlayer : public ::MiniGames::ScriptedPlayer {
+ public:
+  void Play(MiniGameSystem::Managers::MiniGameManager*, bool) override { Step("holding the sheet"); }
+};
+
+// A player that wins or loses the probe at once.
+class ProbePlayer : public ::MiniGames::ScriptedPlayer {
+ public:
+  void Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) override {
+    auto* probe = dynamic_cast<ProbeGame*>(game);
+    if (success) probe->FinishMiniGame(true, 0.5f);
+    else {
+      probe->Score(-80);
+      probe->OpenSecondChanceAfter(0.2f);
+    }
+    SetFinished(true);
+  }
+};
+
+void RegisterProbe(const std::string& address) {
+  engine::Assets::RegisterTemplate(address, [](engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("Probe", parent);
+    root->SetActive(false);
+    auto* game = root->AddComponent<ProbeGame>();
+    game->_gameType = MiniGameTypes::FindDifferences;
+    auto* camera = engine::GameObject::Create("Camera", root->transform())->AddComponent<engine::Camera>();
+    camera->depth = 1;
+    game->_camera = camera;
+    return root;
+  });
+}
+
+template <class Player>
+::MiniGames::MiniGameModule ProbeModule() {
+  ::MiniGames::MiniGameModule module;
+  module.Kind = MiniGameTypes::FindDifferences;
+  module.RegisterTemplate = &RegisterProbe;
+  module.LevelCount = 1;
+  module.AddPlayer = &::MiniGames::AddPlayerTo<Player, ProbeGame>;
+  return module;
+}
+
+class MiniGameBenchTest : public MiniGameBench {};
+
+TEST_F(MiniGameBenchTest, JournalsScoresStagesAndTheSecondChanceInOrderWithTheirTimes) {
+  Activate(ProbeModule<ProbePlayer>(), 0);
+  auto* game = Game<ProbeGame>();
+  ASSERT_NE(game, nullptr);
+  game->Score(40);
+  Advance(0.5);
+  game->StageCompleted(false);
+  game->Score(-80);
+  const double asked = engine::Time::unscaledTime();
+  game->OpenSecondChanceAfter(1.2f);
+  ASSERT_TRUE(AdvanceUntil([this] { return Has("second chance opening"); }, 3)) << ContractJoined();
+
+  // Its popup opens on the real canvas.
+  EXPECT_EQ(ContractTexts(), (std::vector<std::string>{"score 40", "stage false", "score -80", "second chance opening",
+                                                       "second-chance popup opened"}))
+      << ContractJoined();
+  EXPECT_NEAR(TimeOf("stage false") - TimeOf("score 40"), 0.5, 1.0 / 30);
+  EXPECT_NEAR(TimeOf("second chance opening") - asked, 1.2, 1.0 / 30);
+}
+
+TEST_F(MiniGameBenchTest, MeasuresTheFinishDelay) {
+  Activate(ProbeModule<ProbePlayer>(), 0);
+  Game<ProbeGame>()->FinishMiniGame(true, 1.5f);
+  ASSERT_TRUE(AdvanceUntil([this] { return FinishDelay() >= 0; }, 3)) << ContractJoined();
+  EXPECT_NEAR(FinishDelay(), 1.5, 1.0 / 30);
+  EXPECT_TRUE(Has("finish true"));
+  EXPECT_TRUE(Has("finish delay 1.50") || Has("finish delay 1.51") || Has("finish delay 1.49")) << ContractJoined();
+}
+
+TEST_F(MiniGameBenchTest, NegativeScoresSwitchedOffLeaveNoLossInTheJournal) {
+  remote["NegativeScoreEnabled"] = false;
+  Activate(ProbeModule<ProbePlayer>(), 0);
+  EXPECT_FALSE(MiniGameSystem::Config::GameConfig::NegativeScoreEnabled());
+  Game<ProbeGame>()->Score(40);
+  Game<ProbeGame>()->Score(-80);
+  EXPECT_EQ(ContractTexts(), (std::vector<std::string>{"score 40"}));
+}
+
+TEST_F(MiniGameBenchTest, FiresAnimationEventsByNameAndReportsUnhandledOnes) {
+  Activate(ProbeModule<ProbePlayer>(), 0);
+  auto* root = LiveGame()->gameObject();
+  int heard = -1;
+  engine::AnimationEventHandlers::Register(root, "Reveal", LiveGame(), std::function<void(int)>([&](int n) { heard = n; }));
+  EXPECT_TRUE(FireEvent(root, "Reveal", 3));
+  EXPECT_EQ(heard, 3);
+  EXPECT_FALSE(FireEvent(root, "NoSuchEvent"));
+}
+
+TEST_F(MiniGameBenchTest, PlaysToTheEndWithTheRecordsPlayer) {
+  Activate(ProbeModule<ProbePlayer>(), 0);
+  EXPECT_TRUE(PlayToEnd(false));
+  EXPECT_TRUE(NoThanks());
+}
+
+TEST_F(MiniGameBenchTest, APlayerThatNeverFinishesFailsThePlayWithAClearMessage) {
+  Activate(ProbeModule<IdlePlayer>(), 0);
+  const auto result = PlayToEnd(true, 5);
+  ASSERT_FALSE(result);
+  const std::string message = result.message();
+  EXPECT_NE(message.find("FindDifferences played to win: no end within 5 s"), std::string::npos) << message;
+  EXPECT_NE(message.find("player: holding the sheet"), std::string::npos) << message;
+}
+
+TEST_F(MiniGameBenchTest, AnErrorNeitherByDesignNorAllowedIsReported) {
+  Activate(ProbeModule<ProbePlayer>(), 0);
+  engine::Debug::LogError("probe: something broke");
+  engine::Debug::LogError("probe: an expected fault");
+  AllowError("an expected fault");
+  EXPECT_EQ(UnexpectedErrors(), (std::vector<std::string>{"probe: something broke"}));
+  AllowError("something broke");  // the end-of-test check passes
+}
+
+TEST_F(MiniGameBenchTest, ALevelIndexWithoutItsIdentifierFailsClearly) {
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    Activate(ProbeModule<ProbePlayer>(), 25);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("no level identifier Bz for FindDifferences level 25"),
+            std::string::npos)
+      << failures.GetTestPartResult(0).message();
+  EXPECT_EQ(LiveGame(), nullptr);
+}
+
+}  // namespace
+}  // namespace gamebench

@@ -1,0 +1,45 @@
+// Every built mini-game, every authored level, played to a win and to a loss by the game's own
+// scripted player through the real scene and host: the end arrives (a successful finish; for a
+// loss the second-chance opening, or a successful finish for a game that cannot be lost) and
+// no unexpected error is logged. A new game is covered by its line in the list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/minigames/MiniGames.h"
+#include "tests/gamebench/MiniGameBench.h"
+
+namespace gamebench {
+namespace {
+
+struct Play {
+  MiniGameSystem::GameData::MiniGameTypes kind;
+  int level;
+  bool success;
+};
+
+std::vector<Play> EveryLevelOfEveryGame() {
+  std::vector<Play> plays;
+  for (const auto& module : ::MiniGames::AllMiniGames())
+    for (int level = 0; level < module.LevelCount; ++level)
+      for (bool success : {true, false}) plays.push_back({module.Kind, level, success});
+  return plays;
+}
+
+class PlayThrough : public MiniGameBench, public ::testing::WithParamInterface<Play> {};
+
+TEST_P(PlayThrough, ReachesItsEndWithTheGamesOwnPlayer) {
+  const auto& play = GetParam();
+  Activate(play.kind, play.level);
+  EXPECT_TRUE(PlayToEnd(play.success));
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltMiniGames, PlayThrough, ::testing::ValuesIn(EveryLevelOfEveryGame()),
+                         [](const ::testing::TestParamInfo<Play>& info) {
+                           return std::string(MiniGameSystem::GameData::ToString(info.param.kind)) + "_Level" +
+                                  std::to_string(info.param.level) + (info.param.success ? "_Win" : "_Lose");
+                         });
+
+}  // namespace
+}  // namespace gamebench
