@@ -132,7 +132,10 @@ void MiniGameBench::WatchLiveGame() {
 
 // ---- the journal ----
 
-void MiniGameBench::Note(std::string text) { _contract.push_back({engine::Time::unscaledTime(), std::move(text)}); }
+void MiniGameBench::Note(std::string text) {
+  journal.Add(text);
+  _contract.push_back({engine::Time::unscaledTime(), std::move(text)});
+}
 
 std::vector<std::string> MiniGameBench::ContractTexts() const {
   std::vector<std::string> texts;

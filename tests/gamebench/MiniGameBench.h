@@ -63,7 +63,8 @@ class MiniGameBench : public WholeGameFixture {
 
   // ---- the contract journal ----
   // "stage true|false", "score N", "finish true|false", "finish delay D" (seconds from the
-  // finish to the delayed closing, two decimals), "second chance opening", "<popup> opened".
+  // finish to the delayed closing, two decimals), "second chance opening", "<popup> opened";
+  // each entry also goes to the fixture's ordered journal, beside the test's own entries.
   const std::vector<Entry>& Contract() const { return _contract; }
   std::vector<std::string> ContractTexts() const;
   std::string ContractJoined() const;

@@ -10,7 +10,6 @@
 namespace fakedetectortest {
 namespace {
 
-using roadtest::LevelIDs;
 
 using FakeDetectorAuthoredEventsTest = FakeDetectorFixture;
 

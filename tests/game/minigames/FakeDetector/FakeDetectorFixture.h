@@ -1,24 +1,29 @@
 #pragma once
-// The shoe-inspection mini-game in the real host: its template registered as the mini-game of
-// kind 0, a level order of one level, the scripted player, and a journal of what the game did
-// (stages, decision stage, scores, finish, popups, haptics) in order.
+// The shoe inspection on the mini-game bench (the real scene, host and contract), with the
+// shoe's own helpers: its level, the decision stage in the journal, the shoe's opening, the
+// tutorial overlay's state and the game's scripted player.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
+#include "game/framework/config/GameConfig.h"
+#include "game/framework/gamedata/LevelIDs.h"
+#include "game/framework/managers/LevelManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
-#include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
+#include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
 #include "platform/engine/Haptics.h"
 #include "platform/engine/input/TouchScript.h"
-#include "tests/game/road/LevelRoadFixture.h"
+#include "platform/engine/tween/Tween.h"
+#include "tests/gamebench/MiniGameBench.h"
 
 namespace fakedetectortest {
 
 using namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts;
-using MiniGames::FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorPlayer;
-using roadtest::GameConfig;
+using MiniGameSystem::Config::GameConfig;
+using MiniGameSystem::GameData::LevelIDs;
+using MiniGameSystem::Managers::LevelEndParameters;
 using MiniGameSystem::Managers::LevelManager;
 using MiniGameSystem::Managers::MiniGameSystemManager;
 namespace GameData = MiniGameSystem::GameData;
@@ -33,48 +38,30 @@ class ActivationProbe : public engine::Behaviour {
   }
 };
 
-class FakeDetectorFixture : public roadtest::LevelRoadFixture {
+class FakeDetectorFixture : public gamebench::MiniGameBench {
  protected:
-  static constexpr const char* UnsupportedHaptics = "Continuous haptics are not supported";
-
-  void SetUp() override {
-    LevelRoadFixture::SetUp();
-    RecordLevelEvents();
-    RegisterFakeDetectorTemplate(TemplateAddress(0));
-    // The fills ask for continuous haptics, which the devices log as unsupported.
-    ExpectErrors();
-  }
-
-  void TearDown() override {
-    for (const auto& e : log.Errors())
-      EXPECT_NE(e.message.find(UnsupportedHaptics), std::string::npos) << "unexpected error: " << e.message;
-    LevelRoadFixture::TearDown();
-  }
-
   // Starts the game on this one level and waits for its mini-game.
-  void StartOn(roadtest::LevelIDs id) {
-    GameConfig::SetLevelOrder({id});
-    StartGame();
+  void StartOn(LevelIDs id) {
+    const std::string name(GameData::ToString(id));
+    Activate(GameData::MiniGameTypes::FakeDetector, name.back() - 'a');
     ASSERT_NE(Game(), nullptr);
     WatchGame();
   }
 
-  FakeDetectorMinigameManager* Game() const {
-    return dynamic_cast<FakeDetectorMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-  }
+  FakeDetectorMinigameManager* Game() const { return MiniGameBench::Game<FakeDetectorMinigameManager>(); }
   FakeDetectorLevelManager* Level() const { return Game() ? Game()->CurrentLevel() : nullptr; }
 
+  // The decision stage in the journal, the level sessions' ends, and the haptics from here on.
   void WatchGame() {
-    auto* game = Game();
     auto* level = Level();
     ASSERT_NE(level, nullptr);
-    level->OnStageCompleted.Subscribe([this](bool ok) { journal.Add(ok ? "stage completed true" : "stage completed false"); });
-    game->Scored.Subscribe([this](int amount, const GameData::FeedbackTypeList&) { journal.Add("scored " + std::to_string(amount)); });
-    game->ClosingMiniGameSequenceStarted.Subscribe([this](bool ok) { journal.Add(ok ? "finish true" : "finish false"); });
-    game->DelayedClosingMiniGameSequenceStarted.Subscribe([this] { journal.Add("finish delay ended"); });
     auto* probe = level->_inputHandler->gameObject()->AddComponent<ActivationProbe>();
     probe->journal = &journal;
     probe->entry = "decision stage";
+    LevelManager::LevelSessionCompleted.Subscribe([this](const LevelEndParameters& p) {
+      completed.push_back(p);
+      journal.Add("level session completed");
+    });
     engine::Haptics::ClearCalls();
   }
 
@@ -95,44 +82,29 @@ class FakeDetectorFixture : public roadtest::LevelRoadFixture {
     return TutorialState() == state;
   }
 
+  // The game's own player on its root.
   FakeDetectorPlayer* Player() {
-    if (!_player) {
-      _player = engine::GameObject::Create("Player")->AddComponent<FakeDetectorPlayer>();
-      _player->OnStep = [this](const std::string& step) { journal.Add("player " + step); };
-    }
-    return _player;
+    auto* player = dynamic_cast<FakeDetectorPlayer*>(Module().AddPlayer(*Game()));
+    player->OnStep = [this](const std::string& step) { journal.Add("player " + step); };
+    return player;
   }
 
-  // Plays to the verdict.
+  // Plays to the verdict, in steps of a tenth of a second.
   void PlayToVerdict(FakeDetectorPlayer::Options options, double limit = 40) {
-    Player()->Play(Game(), options);
-    for (double t = 0; t < limit && !Player()->Finished(); t += 0.1) Advance(0.1);
-    ASSERT_TRUE(Player()->Finished()) << journal.Joined();
+    auto* player = Player();
+    player->Play(Game(), options);
+    for (double t = 0; t < limit && !player->Finished(); t += 0.1) Advance(0.1);
+    ASSERT_TRUE(player->Finished()) << journal.Joined();
   }
-
-  engine::Vector2 ScreenOf(const engine::Vector3& world) const {
-    const auto p = Game()->_camera->WorldToScreenPoint(world);
-    return {p.x, p.y};
-  }
-  engine::Vector2 ScreenOf(engine::GameObject* o) const { return ScreenOf(o->transform()->position()); }
 
   static engine::TouchScript& Touches() { return engine::TouchScript::Get(); }
 
-  int HapticCount(engine::HapticTypes type) const {
-    int n = 0;
-    for (const auto& c : engine::Haptics::calls())
-      if (c.operation == "Haptic" && c.type == type) ++n;
-    return n;
-  }
   double LastHapticTime(engine::HapticTypes type) const {
-    double t = -1;
-    for (const auto& c : engine::Haptics::calls())
-      if (c.operation == "Haptic" && c.type == type) t = c.time;
-    return t;
+    const auto times = HapticTimes(type);
+    return times.empty() ? -1 : times.back();
   }
 
- private:
-  FakeDetectorPlayer* _player = nullptr;
+  std::vector<LevelEndParameters> completed;
 };
 
 }  // namespace fakedetectortest

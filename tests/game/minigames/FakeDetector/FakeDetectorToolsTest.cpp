@@ -11,7 +11,6 @@
 namespace fakedetectortest {
 namespace {
 
-using roadtest::LevelIDs;
 
 class FakeDetectorToolsTest : public FakeDetectorFixture {
  protected:
@@ -43,7 +42,7 @@ class FakeDetectorToolsTest : public FakeDetectorFixture {
     Touches().Release(0);
     Advance(settle);
   }
-  std::size_t Stages() const { return journal.Count("stage completed true"); }
+  std::size_t Stages() const { return journal.Count("stage true"); }
 };
 
 struct ToolCase {

@@ -10,7 +10,6 @@
 namespace fakedetectortest {
 namespace {
 
-using roadtest::LevelIDs;
 using GameData::GameDataManager;
 using GameData::ItemStatus;
 using GameData::MiniGameTypes;
@@ -46,14 +45,13 @@ TEST_F(FakeDetectorTutorialTest, SecondChanceRestartShowsNoTutorial) {
   FakeDetectorPlayer::Options options;
   options.success = false;
   PlayToVerdict(options);
-  EXPECT_EQ(engine::SettingsStore::GetInt(Key, -1), 0) << "the wrong verdict clears it too";
-  Advance(2.1);
-  ASSERT_EQ(journal.Count("popup SecondChanceRetryPopup"), 1u) << journal.Joined();
-  auto* failed = Game();
-  RaiseRewarded("FakeDetector", true);  // retry watched
-  for (int i = 0; i < 600 && (Game() == failed || !Game() || !Level()); ++i) Frames(1);
-  ASSERT_NE(Game(), nullptr);
-  ASSERT_NE(Game(), failed) << "the restart rebuilds the mini-game";
+  // The thrown shoe's landing gives the verdict.
+  EXPECT_TRUE(AdvanceUntil([] { return engine::SettingsStore::GetInt(Key, -1) == 0; }, 1)) << "the wrong verdict clears it too";
+  ASSERT_TRUE(AdvanceUntil([this] { return Has("second-chance popup opened"); }, 3)) << journal.Joined();
+  engine::Ref<FakeDetectorMinigameManager> failed(Game());
+  ASSERT_TRUE(WatchVideo());  // the retry, watched
+  ASSERT_TRUE(AdvanceUntil([&] { return !failed && Game() && Level(); }, 20)) << "the restart rebuilds the mini-game; "
+                                                                               << journal.Joined();
   WaitForShoe();
   Frames(30);
   EXPECT_EQ(TutorialState(), "Hidden") << "no tutorial after a restart";

@@ -9,7 +9,6 @@
 namespace fakedetectortest {
 namespace {
 
-using roadtest::LevelIDs;
 
 class FakeDetectorVerdictTest : public FakeDetectorFixture {
  protected:
@@ -100,7 +99,7 @@ TEST_F(FakeDetectorVerdictTest, WrongVerdictCostsEightyOnlyWithNegativeScoresOn)
   const int money = LevelManager::Session.Score();
   ASSERT_GE(money, 80);
   DragOnce(60, true);  // throwing the real shoe
-  EXPECT_EQ(journal.Count("scored -80"), 1u) << journal.Joined();
+  EXPECT_EQ(journal.Count("score -80"), 1u) << journal.Joined();
   EXPECT_EQ(LevelManager::Session.Score(), money - 80);
   EXPECT_EQ(Game()->LostMoney(), -80);
 }
