@@ -10,10 +10,12 @@
 #include "platform/services/mediation/MediationSdk.h"
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/core/bus/EventPayloads.h"
+#include "sdk/core/bus/QuillopEvent.h"
 
 namespace verimo {
 
 namespace sdk = com::quillop::sdk;
+using Bus = sdk::QuillopEvent;
 using MiniGameSystem::GameData::GameDataManager;
 using MiniGameSystem::Managers::LevelEndParameters;
 using MiniGameSystem::Managers::LevelManager;
@@ -23,11 +25,11 @@ namespace {
 // Taken while the program's statics are set up, before main runs.
 const auto ProcessStart = std::chrono::steady_clock::now();
 
-void OnBus(const char* event, std::function<void()> action) {
+void OnBus(std::string_view event, std::function<void()> action) {
   sdk::QuillopSDK::AddListener(event, sdk::SdkCallback(std::move(action)));
 }
 
-void OnBusPayload(const char* event, std::function<void(const std::any&)> action) {
+void OnBusPayload(std::string_view event, std::function<void(const std::any&)> action) {
   sdk::QuillopSDK::AddListener(event, sdk::SdkObjectCallback(std::move(action)));
 }
 
@@ -45,10 +47,10 @@ void FlowReport::Line(const std::string& text) {
 }
 
 void FlowReport::WatchStartUp() {
-  OnBus("InternalAppTracking_ATTResulted", [this] { Line("tracking authorisation known"); });
-  OnBus("OnMediationSdkInitializedEvent", [this] { Line("advertising mediation started"); });
-  OnBus("RConf_FetchingCompleted", [this] { Line("remote configuration applied"); });
-  OnBus("OnSDKReady", [this] { Line("SDK ready"); });
+  OnBus(Bus::InternalAppTracking::ATTResulted, [this] { Line("tracking authorisation known"); });
+  OnBus(Bus::Mediation::OnMediationSdkInitializedEvent, [this] { Line("advertising mediation started"); });
+  OnBus(Bus::RConf::FetchingCompleted, [this] { Line("remote configuration applied"); });
+  OnBus(Bus::OnSDKReady, [this] { Line("SDK ready"); });
 }
 
 void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
@@ -68,20 +70,20 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
     ++(won ? _counts.levelsWon : _counts.levelsLost);
     Line(LevelText() + (won ? " won" : " lost") + ", money " + std::to_string(LevelManager::Session.Score()));
   });
-  OnBusPayload("InternalAnalytic_EventOccured", [this](const std::any& payload) {
+  OnBusPayload(Bus::InternalAnalytic::EventOccured, [this](const std::any& payload) {
     const auto* e = std::any_cast<sdk::AnalyticEventData>(&payload);
     if (!e) return;
     OnAnalyticEvent(e->eventName, e->parameters);
   });
-  OnBusPayload("MediationInt_OnAdDisplayedEvent", [this](const std::any&) {
+  OnBusPayload(Bus::MediationInt::OnAdDisplayedEvent, [this](const std::any&) {
     ++_counts.interstitialsShown;
     Line("interstitial shown");
   });
-  OnBusPayload("MediationRV_OnAdDisplayedEvent", [this](const std::any&) {
+  OnBusPayload(Bus::MediationRV::OnAdDisplayedEvent, [this](const std::any&) {
     ++_counts.rewardedShown;
     Line("rewarded video shown");
   });
-  OnBusPayload("MediationRVHandle_OnRewardedResulted", [this](const std::any& payload) {
+  OnBusPayload(Bus::MediationRVHandle::OnRewardedResulted, [this](const std::any& payload) {
     if (const auto* r = std::any_cast<sdk::RewardedResult>(&payload))
       Line("rewarded video result for " + r->placement + (r->rewarded ? ": rewarded" : ": not rewarded"));
   });

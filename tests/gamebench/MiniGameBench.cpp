@@ -22,6 +22,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/core/bus/EventPayloads.h"
+#include "sdk/core/bus/QuillopEvent.h"
 
 namespace gamebench {
 
@@ -80,7 +81,7 @@ void MiniGameBench::Activate(const ::MiniGames::MiniGameModule& module, int leve
 
   MiniGameSystemManager::MiniGameStarted.Subscribe([this](Kind) { WatchLiveGame(); });
   RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe([this] { Note("second chance opening"); });
-  sdk::QuillopSDK::AddListener("InternalAnalytic_EventOccured", sdk::SdkObjectCallback([this](const std::any& payload) {
+  sdk::QuillopSDK::AddListener(sdk::QuillopEvent::InternalAnalytic::EventOccured, sdk::SdkObjectCallback([this](const std::any& payload) {
                                  const auto* e = std::any_cast<sdk::AnalyticEventData>(&payload);
                                  if (!e || e->eventName != "GD_StageComplete") return;
                                  const auto& p = e->parameters;

@@ -7,6 +7,7 @@
 #include "game/framework/gamedata/SaturatingMath.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/SoundManager.h"
+#include "game/framework/sdk/AnalyticsOptions.h"
 #include "game/framework/sdk/SdkHooks.h"
 #include "game/microgames/Chestroom/BaseChestBehaviour.h"
 #include "game/microgames/ChestroomKeySystem/ChestroomKeySystemMicroGame.h"
@@ -353,7 +354,7 @@ void GameDataManager::OnSoundButtonClicked() {
   SdkHooks::SendAnalyticEvent(enabled ? "UI_Button_SoundON" : "UI_Button_SoundOFF",
                               {{"LevelIndex", LevelManager::Session.CurrentLevelIndex()},
                                {"Level_Tag", std::string(ToString(LevelManager::Session.CurrentLevelID()))}},
-                              {{"WithGameProgress", true}});
+                              WithGameProgress<SdkHooks::Parameters>());
   SetIsSoundEnabled(enabled);
   Managers::SoundManager::ActivateSound(enabled);
 }

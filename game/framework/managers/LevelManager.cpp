@@ -4,6 +4,7 @@
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/extensions/Extensions.h"
+#include "game/framework/sdk/AnalyticsOptions.h"
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/ConnectionCheckerManager.h"
 #include "game/framework/managers/GameManager.h"
@@ -145,12 +146,7 @@ void LevelManager::ReportNoMiniGame(int levelIndex, LevelIDs levelId, bool withG
   SdkDictionary data = SdkDictionary::object();
   data["LevelIndex"] = levelIndex;
   data["LevelTag"] = std::string(GameData::ToString(levelId));
-  SdkDictionary options = nullptr;
-  if (withGameProgress) {
-    options = SdkDictionary::object();
-    options["WithGameProgress"] = true;
-  }
-  QuillopSDK::SendAnalyticEvent(NoMiniGameEvent, data, options);
+  QuillopSDK::SendAnalyticEvent(NoMiniGameEvent, data, withGameProgress ? WithGameProgress() : SdkDictionary());
 }
 
 namespace {

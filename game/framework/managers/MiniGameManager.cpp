@@ -6,6 +6,7 @@
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
+#include "game/framework/sdk/AnalyticsOptions.h"
 #include "game/framework/managers/ScreenCalls.h"
 #include "game/framework/managers/TutorialManager.h"
 #include "game/microgames/CustomizableCharacter/CustomizableCharacterBehaviour.h"
@@ -27,11 +28,6 @@ using GameData::GameDataManager;
 
 namespace {
 
-SdkDictionary WithGameProgress() {
-  SdkDictionary options = SdkDictionary::object();
-  options["WithGameProgress"] = true;
-  return options;
-}
 
 }  // namespace
 

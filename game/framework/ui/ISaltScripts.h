@@ -2,9 +2,7 @@
 // An element shown and hidden through Enable and Disable (which switch its main and parent
 // objects) while the object that carries its component stays active, so that the component
 // keeps receiving events while hidden.
-namespace engine {
-class GameObject;
-}
+#include "platform/engine/GameObject.h"
 
 namespace MiniGameSystem::UI {
 
@@ -15,8 +13,15 @@ class ISaltScripts {
   virtual engine::GameObject* ParentObject() const = 0;
   // The object that carries the element's visible content.
   virtual engine::GameObject* MainObject() const = 0;
-  virtual void Enable() = 0;
-  virtual void Disable() = 0;
+  // Enable: the main object, then the parent object; Disable: both off in the same order.
+  virtual void Enable() { Switch(true); }
+  virtual void Disable() { Switch(false); }
+
+ protected:
+  void Switch(bool on) {
+    if (auto* main = MainObject()) main->SetActive(on);
+    if (auto* parent = ParentObject()) parent->SetActive(on);
+  }
 };
 
 }  // namespace MiniGameSystem::UI

@@ -1,5 +1,4 @@
 #include "game/ui/overlays/AndroidRateUs.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/managers/ScreenCalls.h"
 #include "platform/engine/GameObject.h"
@@ -12,14 +11,6 @@ int AndroidRateUs::AttemptCount() { return engine::SettingsStore::GetInt(Attempt
 void AndroidRateUs::SetAttemptCount(int value) { engine::SettingsStore::SetInt(AttemptCountKey, value); }
 int AndroidRateUs::ShowCount() { return engine::SettingsStore::GetInt(ShowCountKey, 0); }
 void AndroidRateUs::SetShowCount(int value) { engine::SettingsStore::SetInt(ShowCountKey, value); }
-
-void AndroidRateUs::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void AndroidRateUs::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
-}
 
 void AndroidRateUs::Wire(bool on) {
   if (on == _wired) return;

@@ -1,5 +1,4 @@
 #include "game/ui/overlays/FeedbackUI.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/managers/ScreenCalls.h"
 #include "platform/engine/GameObject.h"
@@ -14,14 +13,6 @@ void FeedbackUI::OnInitialize() {
 
 void FeedbackUI::OnDestroy() {
   if (_instance == this) _instance = nullptr;
-}
-
-void FeedbackUI::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void FeedbackUI::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void FeedbackUI::Show(const std::string& message) {

@@ -28,8 +28,6 @@ class FeedbackUI : public OverlayUI, public ISaltScripts {
 
   engine::GameObject* ParentObject() const override { return gameObject(); }
   engine::GameObject* MainObject() const override { return _mainObject.Get(); }
-  void Enable() override;
-  void Disable() override;
 
  protected:
   void OnInitialize() override;

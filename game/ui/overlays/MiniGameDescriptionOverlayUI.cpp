@@ -1,5 +1,4 @@
 #include "game/ui/overlays/MiniGameDescriptionOverlayUI.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/managers/LevelManager.h"
@@ -49,14 +48,6 @@ void MiniGameDescriptionOverlayUI::OnBeforeClose() {
   if (!_listeningToStarts) return;
   _listeningToStarts = false;
   MiniGameSystemManager::MiniGameStarted.Unsubscribe<&MiniGameDescriptionOverlayUI::OnMiniGameStarted>(this);
-}
-
-void MiniGameDescriptionOverlayUI::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void MiniGameDescriptionOverlayUI::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void MiniGameDescriptionOverlayUI::SetGraphics(bool on) {

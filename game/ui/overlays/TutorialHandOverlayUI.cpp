@@ -1,5 +1,4 @@
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Camera.h"
@@ -41,14 +40,6 @@ void TutorialHandOverlayUI::OnDestroy() {
 }
 
 void TutorialHandOverlayUI::OnBeforeClose() { Stop(); }
-
-void TutorialHandOverlayUI::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void TutorialHandOverlayUI::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
-}
 
 void TutorialHandOverlayUI::SetGraphics(bool on) {
   for (auto& graphic : _handGraphics)

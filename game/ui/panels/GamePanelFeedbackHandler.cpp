@@ -1,5 +1,4 @@
 #include "game/ui/panels/GamePanelFeedbackHandler.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/animation/AnimationController.h"
 #include "game/framework/extensions/Extensions.h"
@@ -117,12 +116,8 @@ float GamePanelFeedbackHandler::GetPositiveImageParticleFeedbackAnimationLength(
 }
 
 void GamePanelFeedbackHandler::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
+  ISaltScripts::Enable();
   SetCurrentUIScoreText();
-}
-
-void GamePanelFeedbackHandler::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 }  // namespace MiniGameSystem::UI::Panels

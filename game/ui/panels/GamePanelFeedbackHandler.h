@@ -64,7 +64,6 @@ class GamePanelFeedbackHandler : public engine::Behaviour, public ISaltScripts {
   engine::GameObject* ParentObject() const override { return gameObject(); }
   engine::GameObject* MainObject() const override { return _mainObject.Get(); }
   void Enable() override;
-  void Disable() override;
 
  private:
   int Money() const;

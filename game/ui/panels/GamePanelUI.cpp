@@ -1,5 +1,5 @@
 #include "game/ui/panels/GamePanelUI.h"
-#include "game/ui/ScreenHelpers.h"
+#include "game/framework/sdk/AnalyticsOptions.h"
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/gamedata/GameDataManager.h"
@@ -118,14 +118,6 @@ void GamePanelUI::CloseHideableObjects(bool showMoney) {
     else
       handler->Disable();
   }
-}
-
-void GamePanelUI::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void GamePanelUI::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void GamePanelUI::OnRestartClicked() {

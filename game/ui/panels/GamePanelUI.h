@@ -50,8 +50,6 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
 
   engine::GameObject* ParentObject() const override { return gameObject(); }
   engine::GameObject* MainObject() const override { return _mainObject.Get(); }
-  void Enable() override;
-  void Disable() override;
 
  protected:
   static inline float _positiveImageParticleFeedbackAnimationLength = 0;

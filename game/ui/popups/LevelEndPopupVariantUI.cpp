@@ -1,5 +1,4 @@
 #include "game/ui/popups/LevelEndPopupVariantUI.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/managers/LevelEndParameters.h"
@@ -12,14 +11,6 @@ namespace MiniGameSystem::UI::Popups {
 engine::GameObject* LevelEndPopupVariantUI::ParentObject() const {
   auto* parent = gameObject()->transform()->parent();
   return parent ? parent->gameObject() : nullptr;
-}
-
-void LevelEndPopupVariantUI::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void LevelEndPopupVariantUI::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void LevelEndPopupVariantUI::ListenToAnimEvents(bool on) {

@@ -24,8 +24,6 @@ class LevelEndPopupVariantUI : public engine::Behaviour, public ISaltScripts {
 
   engine::GameObject* ParentObject() const override;
   engine::GameObject* MainObject() const override { return _mainObject.Get(); }
-  void Enable() override;
-  void Disable() override;
 
   // The level-end parameters: [0] success, [2] increments, [3] end score.
   virtual void Initialize(const std::any& parameters);

@@ -7,7 +7,7 @@
 #include "game/framework/managers/LevelEndParameters.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/ScreenCalls.h"
-#include "game/ui/ScreenHelpers.h"
+#include "game/framework/sdk/AnalyticsOptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "sdk/core/QuillopSDK.h"

@@ -4,7 +4,7 @@
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/ui/overlays/FeedbackUI.h"
-#include "game/ui/ScreenHelpers.h"
+#include "game/framework/sdk/AnalyticsOptions.h"
 #include "sdk/core/QuillopSDK.h"
 
 namespace MiniGameSystem::UI::Popups {

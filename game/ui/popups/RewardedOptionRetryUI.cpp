@@ -1,5 +1,4 @@
 #include "game/ui/popups/RewardedOptionRetryUI.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include <cstdlib>
 #include <string>
@@ -15,14 +14,6 @@ namespace MiniGameSystem::UI::Popups {
 engine::GameObject* RewardedOptionRetryUI::ParentObject() const {
   auto* parent = gameObject()->transform()->parent();
   return parent ? parent->gameObject() : nullptr;
-}
-
-void RewardedOptionRetryUI::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void RewardedOptionRetryUI::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void SecondChanceWithText::Initialize() {

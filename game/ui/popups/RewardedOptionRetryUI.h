@@ -13,8 +13,6 @@ class RewardedOptionRetryUI : public RewardedOptionPopupVariantUI, public ISaltS
 
   engine::GameObject* ParentObject() const override;
   engine::GameObject* MainObject() const override { return _mainObject.Get(); }
-  void Enable() override;
-  void Disable() override;
 };
 
 class RewardedOptionSkipUI : public RewardedOptionRetryUI {

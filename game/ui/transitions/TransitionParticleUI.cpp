@@ -1,5 +1,4 @@
 #include "game/ui/transitions/TransitionParticleUI.h"
-#include "game/ui/ScreenHelpers.h"
 
 #include <algorithm>
 
@@ -21,14 +20,6 @@ float MinigameTransitionParticleUI::MaxParticleLifeTime() const {
   if (!_particleSystem) return 0;
   const auto& main = _particleSystem->main;
   return main.duration + main.startLifetime.constantMax;
-}
-
-void MinigameTransitionParticleUI::Enable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), true);
-}
-
-void MinigameTransitionParticleUI::Disable() {
-  SwitchSalt(_mainObject.Get(), ParentObject(), false);
 }
 
 void AlphaTweenTransitionUI::Fade(float from, float to, bool closeAtEnd) {

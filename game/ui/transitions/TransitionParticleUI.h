@@ -36,8 +36,6 @@ class MinigameTransitionParticleUI : public TransitionParticleUI, public ISaltSc
 
   engine::GameObject* ParentObject() const override { return gameObject(); }
   engine::GameObject* MainObject() const override { return _mainObject.Get(); }
-  void Enable() override;
-  void Disable() override;
 
  protected:
   void OnInitialize() override { Disable(); }
