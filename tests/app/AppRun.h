@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GameErrorsByDesign.h"
+
 namespace apptest {
 
 // The number that follows the first occurrence of the label in the text, -1 when absent.
@@ -65,6 +67,16 @@ struct AppRun {
       if (line.rfind("level ", 0) == 0) found.push_back(line);
     return found;
   }
+  // The error and exception lines of the log that are not the game's by design.
+  std::vector<std::string> ErrorsNotByDesign() const {
+    std::vector<std::string> found;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("[Error]", 0) != 0 && line.rfind("[Exception]", 0) != 0 && line.rfind("[Assert]", 0) != 0) continue;
+      if (!testsupport::IsGameErrorByDesign(line)) found.push_back(line);
+    }
+    return found;
+  }
   // The number after the label in the summary line ("money 125"), -1 when absent.
   long Summary(const std::string& label) const {
     const auto at = out.find("summary:");
@@ -113,6 +125,18 @@ class AppFixture : public ::testing::Test {
     run.out = Read(outFile);
     run.err = Read(errFile);
     return run;
+  }
+
+  // Plays the entries (level identifiers as "LevelOrder" writes them, micro-game numbers
+  // included, such as "3Ha12") as the remote order with the extra remote values, by
+  // `verimo --autoplay MODE --levels COUNT`; the run's flow lines and ErrorsNotByDesign().
+  AppRun RunLevels(const std::vector<std::string>& entries, const std::string& mode, int count,
+                   nlohmann::json extraRemoteKeys = nlohmann::json::object()) const {
+    std::string order;
+    for (const auto& entry : entries) order += (order.empty() ? "\"" : ",\"") + entry + "\"";
+    extraRemoteKeys["LevelOrder"] = order;
+    WriteData("remote-config.json", extraRemoteKeys.dump());
+    return Run({"--autoplay", mode, "--levels", std::to_string(count), "--log-level", "error"});
   }
 
   void WriteData(const std::string& name, const std::string& text) const {

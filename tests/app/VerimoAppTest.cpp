@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "tests/app/AppRun.h"
-#include "tests/support/GameErrorsByDesign.h"
 
 namespace apptest {
 namespace {
@@ -158,12 +157,12 @@ TEST_F(VerimoApp, FailureWithTheSkipVariantWatchesTheVideoAndPassesTheLevel) {
 }
 
 TEST_F(VerimoApp, LosingWithTheRetryVariantDeclinesAndEndsTheLevelFailed) {
-  WriteData("remote-config.json", R"({"LevelOrder": "\"Aa\",\"Ab\""})");
-  const auto run = Run({"--autoplay", "lose", "--levels", "2"});
+  const auto run = RunLevels({"Aa", "Ab"}, "lose", 2);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.Summary("lost"), 2);
   EXPECT_FALSE(run.Has("rewarded video shown"));
   EXPECT_EQ(Stored(Settings(), LevelKey), 2) << "the next level is stored after a failure too";
+  EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
 }
 
 TEST_F(VerimoApp, InterstitialsShowAtLevelBoundariesOnceTheGapHasRunOutAndAreCounted) {
@@ -183,11 +182,7 @@ class Monkey : public AppFixture, public ::testing::WithParamInterface<int> {};
 TEST_P(Monkey, TenMinutesOfRandomTouchesKeepTheProgressSound) {
   const auto run = Run({"--monkey", std::to_string(GetParam()), "--seconds", "600", "--log-level", "error"});
   ASSERT_EQ(run.status, 0) << run.err;
-  std::istringstream err(run.err);
-  for (std::string line; std::getline(err, line);) {
-    if (line.find("[Error]") == std::string::npos && line.find("[Exception]") == std::string::npos) continue;
-    EXPECT_TRUE(testsupport::IsGameErrorByDesign(line)) << line;
-  }
+  EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
   long last = 0;
   long lastMoney = 0;
   for (const auto& line : run.LinesWith("progress ")) {
