@@ -93,6 +93,9 @@ class MiniGameBench : public WholeGameFixture {
   bool FireEvent(engine::GameObject* object, const std::string& name, EventArgument argument = {});
 
   // ---- running ----
+  // The host's pause and resume of the live game, as a micro-game that covers it does.
+  void Pause() { scene->host->PauseMinigame(true); }
+  void Resume() { scene->host->ResumeMinigame(true); }
   // The open second-chance popup's answers, once its buttons are on; false when none opens.
   bool WatchVideo();
   bool NoThanks();
