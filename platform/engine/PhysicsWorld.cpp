@@ -383,11 +383,12 @@ const std::vector<PhysicsWorld::Extent>& PhysicsWorld::FreshBounds() const {
   std::uint64_t changes = Transform::changeCount();
   if (changes != _boundsChanges || Collider::_invalidations != _boundsInvalidations || _listVersion != _boundsList) {
     _bounds.resize(_colliders.size());
-    _meshSlots.clear();
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-      _bounds[i] = extent(_colliders[i]->WorldShape().bounds);
-      if (dynamic_cast<const MeshCollider*>(_colliders[i])) _meshSlots.push_back(i);
+    if (_listVersion != _boundsList) {  // the mesh slots change only with the list
+      _meshSlots.clear();
+      for (std::size_t i = 0; i < _colliders.size(); ++i)
+        if (dynamic_cast<const MeshCollider*>(_colliders[i])) _meshSlots.push_back(i);
     }
+    for (std::size_t i = 0; i < _colliders.size(); ++i) _bounds[i] = extent(_colliders[i]->WorldShape().bounds);
     _boundsChanges = changes;
     _boundsInvalidations = Collider::_invalidations;
     _boundsList = _listVersion;
