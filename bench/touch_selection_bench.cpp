@@ -94,42 +94,34 @@ BENCHMARK(BM_FrameTwoFingersDraggingAmong200Selectables)->Unit(benchmark::kMicro
 void BM_FrameTwoFingersMovingOverEmptySpace(benchmark::State& state) { Frame(state, false); }
 BENCHMARK(BM_FrameTwoFingersMovingOverEmptySpace)->Unit(benchmark::kMicrosecond);
 
-// The input step alone: pointer routing of the two moving fingers, with or without the
-// selection's step after it.
-void InputStep(benchmark::State& state, bool withSelection) {
+// The input step alone: pointer routing of the two moving fingers, then the selection's step;
+// `Timed` measures the selection's step by itself (finger-ups checked, 200 drags walked, two
+// held objects moved), timed around the call.
+enum class Step { Routing, RoutingAndSelection, Timed };
+
+void InputStep(benchmark::State& state, Step step) {
   Run run = Start(state, true);
   auto& selection = TouchSelectionSystem::Current();
   int frame = 0;
   for (auto _ : state) {
     MoveFingers(run, frame++);
     run.router.OnInput();
-    if (withSelection) selection.OnAfterInput();
-  }
-  Engine::Shutdown();
-}
-
-void BM_RoutingAndDragStepTwoHeldAmong200(benchmark::State& state) { InputStep(state, true); }
-BENCHMARK(BM_RoutingAndDragStepTwoHeldAmong200)->Unit(benchmark::kMicrosecond);
-
-void BM_RoutingStepTwoFingersMoving(benchmark::State& state) { InputStep(state, false); }
-BENCHMARK(BM_RoutingStepTwoFingersMoving)->Unit(benchmark::kMicrosecond);
-
-// The selection's step by itself, timed around the call: finger-ups checked, 200 drags walked,
-// two held objects moved.
-void BM_SelectionStepTwoHeldAmong200(benchmark::State& state) {
-  Run run = Start(state, true);
-  auto& selection = TouchSelectionSystem::Current();
-  int frame = 0;
-  for (auto _ : state) {
-    MoveFingers(run, frame++);
-    run.router.OnInput();
+    if (step == Step::Routing) continue;
     auto begin = std::chrono::steady_clock::now();
     selection.OnAfterInput();
-    auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    if (step == Step::Timed)
+      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   }
   Engine::Shutdown();
 }
+
+void BM_RoutingAndDragStepTwoHeldAmong200(benchmark::State& state) { InputStep(state, Step::RoutingAndSelection); }
+BENCHMARK(BM_RoutingAndDragStepTwoHeldAmong200)->Unit(benchmark::kMicrosecond);
+
+void BM_RoutingStepTwoFingersMoving(benchmark::State& state) { InputStep(state, Step::Routing); }
+BENCHMARK(BM_RoutingStepTwoFingersMoving)->Unit(benchmark::kMicrosecond);
+
+void BM_SelectionStepTwoHeldAmong200(benchmark::State& state) { InputStep(state, Step::Timed); }
 BENCHMARK(BM_SelectionStepTwoHeldAmong200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

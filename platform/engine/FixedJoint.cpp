@@ -9,8 +9,7 @@ namespace engine {
 FixedJoint::FixedJoint() { SetFrameCallbacks(CallbackNone); }
 
 FixedJoint::~FixedJoint() {
-  if (_worldIndex >= 0)
-    if (auto* world = PhysicsWorld::IfExists()) world->Remove(this);
+  if (auto* world = PhysicsWorld::IfExists()) world->Remove(this);
 }
 
 Rigidbody* FixedJoint::body() const { return GetComponent<Rigidbody>(); }

@@ -42,7 +42,6 @@ class FixedJoint : public Behaviour {
   Vector3 _stepStartPosition{0.0f};
   Quaternion _stepStartRotation{1, 0, 0, 0};
   std::uint64_t _heldStep = 0;
-  int _worldIndex = -1;
 };
 
 }  // namespace engine

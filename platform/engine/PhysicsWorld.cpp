@@ -79,18 +79,10 @@ void PhysicsWorld::Remove(Rigidbody* b) {
 }
 
 void PhysicsWorld::Add(FixedJoint* j) {
-  if (j->_worldIndex >= 0) return;
-  j->_worldIndex = static_cast<int>(_joints.size());
-  _joints.push_back(j);
+  if (std::find(_joints.begin(), _joints.end(), j) == _joints.end()) _joints.push_back(j);
 }
 
-void PhysicsWorld::Remove(FixedJoint* j) {
-  int idx = j->_worldIndex;
-  if (idx < 0) return;
-  _joints.erase(_joints.begin() + idx);
-  for (std::size_t i = static_cast<std::size_t>(idx); i < _joints.size(); ++i) _joints[i]->_worldIndex = static_cast<int>(i);
-  j->_worldIndex = -1;
-}
+void PhysicsWorld::Remove(FixedJoint* j) { std::erase(_joints, j); }
 
 void PhysicsWorld::DropPairsOf(const Collider* c) {
   auto id = c->InstanceId();
@@ -227,7 +219,7 @@ void PhysicsWorld::Hold(FixedJoint* j, float dt) {
   if (Rigidbody* anchor = j->_capturedBody.Get()) {
     // A connected body held by a joint of its own takes its pose first.
     for (FixedJoint* k : anchor->GetComponents<FixedJoint>())
-      if (k->_worldIndex >= 0) Hold(k, dt);
+      if (k->isActiveAndEnabled()) Hold(k, dt);
     anchorPosition = anchor->transform()->position();
     anchorRotation = anchor->transform()->rotation();
   }

@@ -14,8 +14,7 @@ namespace engine {
 FingerDrag::FingerDrag() { SetFrameCallbacks(CallbackNone); }
 
 FingerDrag::~FingerDrag() {
-  if (_index >= 0)
-    if (auto* system = TouchSelectionSystem::IfExists()) system->Remove(this);
+  if (auto* system = TouchSelectionSystem::IfExists()) system->Remove(this);
 }
 
 void FingerDrag::OnEnable() { TouchSelectionSystem::Current().Add(this); }

@@ -38,7 +38,6 @@ class FingerDrag : public Behaviour {
   Vector2 _last{0.0f};           // the finger's screen position at the previous frame
   bool _reportedNoSelectable = false;
   std::uint64_t _reportedNoCamera = 0;  // the selection for which it was reported
-  int _index = -1;  // slot in the selection system's list while enabled
 };
 
 }  // namespace engine

@@ -64,19 +64,9 @@ std::uint64_t TouchSelectionSystem::Hold(FingerSelectable* selectable) {
 void TouchSelectionSystem::Drop(FingerSelectable* selectable) { std::erase(_held, selectable); }
 
 void TouchSelectionSystem::Add(FingerDrag* drag) {
-  if (drag->_index >= 0) return;
-  drag->_index = static_cast<int>(_drags.size());
-  _drags.push_back(drag);
+  if (std::find(_drags.begin(), _drags.end(), drag) == _drags.end()) _drags.push_back(drag);
 }
 
-void TouchSelectionSystem::Remove(FingerDrag* drag) {
-  int idx = drag->_index;
-  if (idx < 0) return;
-  auto u = static_cast<std::size_t>(idx);
-  _drags[u] = _drags.back();
-  _drags[u]->_index = idx;
-  _drags.pop_back();
-  drag->_index = -1;
-}
+void TouchSelectionSystem::Remove(FingerDrag* drag) { std::erase(_drags, drag); }
 
 }  // namespace engine
