@@ -14,6 +14,7 @@
 namespace engine {
 
 class Mesh;
+class PhysicsMaterial;
 class Rigidbody;
 class GameObject;
 struct RaycastHit;
@@ -23,6 +24,8 @@ class Collider : public Behaviour {
   ~Collider() override;
 
   bool isTrigger = false;
+  // The surface; none: the ground's own friction applies.
+  std::shared_ptr<PhysicsMaterial> sharedMaterial;
 
   // The nearest enabled body on this object or an ancestor; null when there is none.
   Rigidbody* attachedRigidbody() const;

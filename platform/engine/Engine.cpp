@@ -168,6 +168,7 @@ void Engine::Tick() {
 
   // 4. input, then Starts of what the handlers activated
   ForSystems([](EngineSystem& s) { s.OnInput(); });
+  ForSystems([](EngineSystem& s) { s.OnAfterInput(); });
   _scene->RunPendingStarts();
 
   // 5. fixed steps

@@ -5,7 +5,8 @@
 //
 // Frame order of Tick:
 //  1. clocks advance;  2. posted work runs;  3. pending Starts;
-//  4. touches are read and pointer events dispatched, then Starts again;
+//  4. touches are read and pointer events dispatched, held selections follow their fingers,
+//     then Starts again;
 //  5. fixed steps: FixedUpdate, fixed-step routines, physics and contacts;
 //  6. Update, routines (next frame, times, conditions), tweens, animators;
 //  7. LateUpdate, end-of-frame routines;
@@ -44,6 +45,7 @@ class EngineSystem {
   virtual ~EngineSystem() = default;
   virtual int Order() const { return 0; }
   virtual void OnInput() {}         // step 4
+  virtual void OnAfterInput() {}    // step 4, once every system has read its input
   virtual void OnFixedStep() {}     // step 5, after FixedUpdate and fixed-step routines
   virtual void OnAfterUpdate() {}   // step 6, after Update and routines
   virtual void OnEndOfFrame() {}    // step 8, before deferred destruction

@@ -103,6 +103,14 @@ Vector2 Normalize(const Vector2& v) {
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+  t = Mathf::Clamp01(t);
+  float la = Magnitude(a), lb = Magnitude(b);
+  if (la < 1e-5f || lb < 1e-5f) return LerpUnclamped(a, b, t);
+  Quaternion turn = Quat::SlerpUnclamped(Quat::Identity(), Quat::FromToRotation(a, b), t);
+  return turn * (a / la) * (la + (lb - la) * t);
+}
+
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
   Vector3 d = target - current;
   float dist = Magnitude(d);

@@ -78,6 +78,9 @@ Vector3 Normalize(const Vector3& v);  // zero vector for (near) zero input
 Vector2 Normalize(const Vector2& v);
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);  // t clamped
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
+// Spherical, t clamped: the direction turns by t of the angle between a and b, the length goes
+// linearly. Opposite directions turn about an axis perpendicular to a; a zero vector gives Lerp.
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
                    float deltaTime, float maxSpeed = 3.4e38f);

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "platform/engine/Collider.h"
+#include "platform/engine/FixedJoint.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guard.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PhysicsMaterial.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Time.h"
 
@@ -75,6 +78,12 @@ void PhysicsWorld::Remove(Rigidbody* b) {
   ++_bodyEpoch;
 }
 
+void PhysicsWorld::Add(FixedJoint* j) {
+  if (std::find(_joints.begin(), _joints.end(), j) == _joints.end()) _joints.push_back(j);
+}
+
+void PhysicsWorld::Remove(FixedJoint* j) { std::erase(_joints, j); }
+
 void PhysicsWorld::DropPairsOf(const Collider* c) {
   auto id = c->InstanceId();
   std::erase_if(_pairs, [id](const Pair& p) { return p.lo == id || p.hi == id; });
@@ -91,7 +100,10 @@ void PhysicsWorld::OnObjectDestroyed(GameObject* object) {
 // ---- the fixed step ----
 
 void PhysicsWorld::OnFixedStep() {
+  ++_step;
+  PrepareJoints();
   Integrate(Time::fixedDeltaTime());
+  HoldJoints(Time::fixedDeltaTime());
   if (groundEnabled) RestOnGround();
 
   _next.clear();
@@ -174,34 +186,89 @@ void PhysicsWorld::Integrate(float dt) {
   }
 }
 
+// Joints enabled or reconnected since the last step take their pose now, before the bodies
+// move; every held body notes where it stands.
+void PhysicsWorld::PrepareJoints() {
+  for (FixedJoint* j : _joints) {
+    Rigidbody* body = j->body();
+    if (!body) {
+      if (!j->_reportedNoBody)
+        Debug::LogError("FixedJoint on '" + j->name() + "' has no Rigidbody on its object to hold; it does nothing");
+      j->_reportedNoBody = true;
+      continue;
+    }
+    bool reconnected = j->connectedBody.Get() != j->_capturedBody.Get() || (j->_capturedToBody && !j->_capturedBody);
+    if (!j->_captured || reconnected) j->Capture();
+    j->_stepStartPosition = body->transform()->position();
+    j->_stepStartRotation = body->transform()->rotation();
+  }
+}
+
+void PhysicsWorld::HoldJoints(float dt) {
+  for (Rigidbody* b : _bodies) b->_heldByJoint = false;
+  for (FixedJoint* j : _joints) Hold(j, dt);
+}
+
+void PhysicsWorld::Hold(FixedJoint* j, float dt) {
+  if (j->_heldStep == _step) return;
+  j->_heldStep = _step;  // set first: a ring of joints ends here
+  Rigidbody* body = j->body();
+  if (!j->_captured || !body || body->isKinematic || body->_worldIndex < 0) return;
+  Vector3 anchorPosition(0.0f);
+  Quaternion anchorRotation = Quat::Identity();
+  if (Rigidbody* anchor = j->_capturedBody.Get()) {
+    // A connected body held by a joint of its own takes its pose first.
+    for (FixedJoint* k : anchor->GetComponents<FixedJoint>())
+      if (k->isActiveAndEnabled()) Hold(k, dt);
+    anchorPosition = anchor->transform()->position();
+    anchorRotation = anchor->transform()->rotation();
+  }
+  Vector3 p = anchorPosition + anchorRotation * j->_relativePosition;
+  Quaternion q = Quat::Normalize(anchorRotation * j->_relativeRotation);
+  body->velocity = (p - j->_stepStartPosition) / dt;
+  Quaternion turn = Quat::Normalize(q * Quat::Inverse(j->_stepStartRotation));
+  if (turn.w < 0) turn = -turn;
+  float angle = 2.0f * std::acos(std::min(turn.w, 1.0f));
+  Vector3 axis = Vec::Normalize(Vector3(turn.x, turn.y, turn.z));
+  body->angularVelocity = axis * (angle / dt);
+  body->_heldByJoint = true;
+  body->transform()->SetPositionAndRotation(p, q);
+}
+
 void PhysicsWorld::RestOnGround() {
   if (_bodies.empty()) return;
   constexpr float kNone = std::numeric_limits<float>::infinity();
-  std::vector<float> lowest(_bodies.size(), kNone);
+  _ground.assign(_bodies.size(), GroundContact{kNone, nullptr});
   for (Collider* c : _colliders) {
     if (c->isTrigger) continue;
     Rigidbody* body = c->attachedRigidbody();
     if (!body || body->isKinematic || body->_worldIndex < 0) continue;
-    auto idx = static_cast<std::size_t>(body->_worldIndex);
-    lowest[idx] = std::min(lowest[idx], c->WorldShape().bounds.min().y);
+    auto& contact = _ground[static_cast<std::size_t>(body->_worldIndex)];
+    float low = c->WorldShape().bounds.min().y;
+    if (low < contact.lowest) contact = {low, c->sharedMaterial.get()};
   }
+  auto friction = [](float f) { return std::max(0.0f, f); };  // NaN and negative: none
   float dt = Time::fixedDeltaTime();
   for (std::size_t i = 0; i < _bodies.size(); ++i) {
     Rigidbody* body = _bodies[i];
     body->_grounded = false;
-    if (body->isKinematic) continue;
+    if (body->isKinematic || body->_heldByJoint) continue;
     Transform* t = body->transform();
-    float low = lowest[i] == kNone ? t->position().y : lowest[i];
+    float low = _ground[i].lowest == kNone ? t->position().y : _ground[i].lowest;
     if (low > groundHeight + 1e-4f) continue;
     body->_grounded = true;
     if (low < groundHeight) t->SetPosition(t->position() + Vector3(0, groundHeight - low, 0));
     if (body->velocity.y < 0) body->velocity.y = 0;
-    // Sliding friction and rolling damping while resting.
+    // Sliding friction and rolling damping while resting: a body slower than what static
+    // friction takes in one step stops, a faster one loses what dynamic friction takes.
+    const PhysicsMaterial* surface = _ground[i].surface;
+    float dynamicFriction = surface ? friction(surface->dynamicFriction) : groundFriction;
+    float staticFriction = surface ? friction(surface->staticFriction) : groundFriction;
     Vector3 flat(body->velocity.x, 0, body->velocity.z);
     float speed = Vec::Magnitude(flat);
-    float slow = groundFriction * std::fabs(gravity.y) * dt;
+    float perStep = std::fabs(gravity.y) * dt;
     if (speed > 0) {
-      float keep = std::max(0.0f, speed - slow) / speed;
+      float keep = speed <= staticFriction * perStep ? 0.0f : std::max(0.0f, speed - dynamicFriction * perStep) / speed;
       body->velocity.x *= keep;
       body->velocity.z *= keep;
     }
@@ -308,11 +375,12 @@ const std::vector<PhysicsWorld::Extent>& PhysicsWorld::FreshBounds() const {
   std::uint64_t changes = Transform::changeCount();
   if (changes != _boundsChanges || Collider::_invalidations != _boundsInvalidations || _listVersion != _boundsList) {
     _bounds.resize(_colliders.size());
-    _meshSlots.clear();
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-      _bounds[i] = extent(_colliders[i]->WorldShape().bounds);
-      if (dynamic_cast<const MeshCollider*>(_colliders[i])) _meshSlots.push_back(i);
+    if (_listVersion != _boundsList) {  // the mesh slots change only with the list
+      _meshSlots.clear();
+      for (std::size_t i = 0; i < _colliders.size(); ++i)
+        if (dynamic_cast<const MeshCollider*>(_colliders[i])) _meshSlots.push_back(i);
     }
+    for (std::size_t i = 0; i < _colliders.size(); ++i) _bounds[i] = extent(_colliders[i]->WorldShape().bounds);
     _boundsChanges = changes;
     _boundsInvalidations = Collider::_invalidations;
     _boundsList = _listVersion;

@@ -10,6 +10,9 @@
 // a handler can enable itself), with the other collider. A collider that is disabled,
 // deactivated or destroyed drops its pairs without an exit; enabled again while
 // overlapping, it gets a fresh enter.
+//
+// Order of a fixed step: bodies move (integration), enabled fixed joints put their bodies at
+// their held poses, bodies that are not held rest on the ground, then contacts.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -19,6 +22,9 @@
 #include "platform/engine/PhysicsShapes.h"
 
 namespace engine {
+
+class FixedJoint;
+class PhysicsMaterial;
 
 class PhysicsWorld : public EngineSystem {
  public:
@@ -34,6 +40,8 @@ class PhysicsWorld : public EngineSystem {
   void Remove(Collider* collider);
   void Add(Rigidbody* body);
   void Remove(Rigidbody* body);
+  void Add(FixedJoint* joint);
+  void Remove(FixedJoint* joint);
   std::uint64_t bodyEpoch() const { return _bodyEpoch; }
 
   // Queries.
@@ -74,6 +82,9 @@ class PhysicsWorld : public EngineSystem {
   };
   const std::vector<Extent>& FreshBounds() const;
   void Integrate(float dt);
+  void PrepareJoints();
+  void HoldJoints(float dt);
+  void Hold(FixedJoint* joint, float dt);
   void RestOnGround();
   void FindPairs(std::vector<Pair>& out);
   void Deliver(const Event& e);
@@ -86,6 +97,8 @@ class PhysicsWorld : public EngineSystem {
   mutable std::uint64_t _boundsChanges = ~0ull, _boundsInvalidations = ~0ull, _boundsList = ~0ull;
   mutable std::vector<std::size_t> _meshSlots;
   std::vector<Rigidbody*> _bodies;
+  std::vector<FixedJoint*> _joints;  // in the order they were enabled
+  std::uint64_t _step = 0;
   std::vector<Pair> _pairs;  // sorted by key
   std::uint64_t _bodyEpoch = 0;
   // Scratch for the broad phase.
@@ -95,6 +108,11 @@ class PhysicsWorld : public EngineSystem {
   };
   std::vector<Entry> _entries;
   std::vector<Pair> _next;
+  struct GroundContact {
+    float lowest;
+    const PhysicsMaterial* surface;  // of the lowest collider; null: the ground's friction
+  };
+  std::vector<GroundContact> _ground;
 };
 
 }  // namespace engine

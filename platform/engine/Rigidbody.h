@@ -11,6 +11,9 @@ namespace engine {
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
+// How the body would be tested against fast motion; kept as state.
+enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+
 enum RigidbodyConstraints : std::uint8_t {
   ConstraintsNone = 0,
   FreezePositionX = 2,
@@ -35,6 +38,7 @@ class Rigidbody : public Behaviour {
   bool useGravity = true;
   bool isKinematic = false;
   std::uint8_t constraints = ConstraintsNone;
+  CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
   float maxAngularVelocity = 7.0f;  // radians per second
   Vector3 velocity{0.0f};
   Vector3 angularVelocity{0.0f};  // world axis, radians per second
@@ -62,7 +66,7 @@ class Rigidbody : public Behaviour {
  private:
   friend class PhysicsWorld;
   Vector3 _force{0.0f}, _acceleration{0.0f}, _torque{0.0f}, _angularAcceleration{0.0f};
-  bool _hasMovePosition = false, _hasMoveRotation = false, _grounded = false;
+  bool _hasMovePosition = false, _hasMoveRotation = false, _grounded = false, _heldByJoint = false;
   Vector3 _movePosition{0.0f};
   Quaternion _moveRotation{1, 0, 0, 0};
   int _worldIndex = -1;

@@ -17,6 +17,7 @@ std::optional<RaycastResult> PointerRouter::PickColliderThroughCameras(const Vec
     r.worldPosition = hit->point;
     r.distance = hit->distance;
     r.screenPosition = screenPoint;
+    r.eventCamera = raycaster->eventCamera();
     return r;
   }
   return std::nullopt;

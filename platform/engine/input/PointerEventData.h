@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Camera;
+
 // What lies under a screen point: a screen element or a collider.
 struct RaycastResult {
   Ref<GameObject> gameObject;
@@ -12,6 +14,7 @@ struct RaycastResult {
   float distance = 0;
   Vector2 screenPosition{0.0f};
   bool isScreenElement = false;
+  Ref<Camera> eventCamera;  // the camera a collider was hit through; none for a screen element
   bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
