@@ -47,6 +47,8 @@ class PaintableTexture : public Behaviour {
   bool Prepare();
   // The mesh that is painted; null when the object has none.
   std::shared_ptr<Mesh> paintedMesh() const;
+  // Bytes held by the grid (the mesh's tree is the mesh's).
+  std::size_t memoryBytes() const { return sizeof(*this) + _coverage.capacity() * sizeof(std::uint16_t); }
 
   void OnEnable() override;
   void OnDisable() override;
