@@ -365,6 +365,16 @@ TEST_F(PaintingTest, RatioCountsOnlyTheTexelsTheUvLayoutUses) {
     for (int x = 50; x < 100; x += 7) EXPECT_EQ(half->Coverage(x, y), 0.0f);
 }
 
+TEST_F(PaintingTest, SkinnedMeshIsPaintedWhenTheObjectHasNoMeshFilter) {
+  GameObject* body = GameObject::Create("Body");
+  body->AddComponent<SkinnedMeshRenderer>()->sharedMesh = Mesh::CreatePrimitive(PrimitiveType::Quad);
+  auto* paintable = body->AddComponent<PaintableTexture>();
+  paintable->width = paintable->height = 100;
+  Brush({0, 0, 0});
+  Frames(1);
+  EXPECT_EQ(Changed(*paintable, 100), Within(100, {0.5f, 0.5f}, 0.1));
+}
+
 TEST_F(PaintingTest, CountAfterRandomStrokesEqualsARecount) {
   GameObject* ball = Primitives::Create(PrimitiveType::Sphere);
   ball->transform()->SetLocalScale({2, 1.5f, 1});
