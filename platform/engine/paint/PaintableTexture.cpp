@@ -86,7 +86,7 @@ bool PaintableTexture::Ready() {
     _gridHeight = h;
   }
   if (_unpaintable) {
-    _coverage.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kNotPaintable);
+    _coverage.clear();
     _paintable = _changed = 0;
     return false;
   }

@@ -2,7 +2,9 @@
 // A surface that painters change: a coverage grid (texels 0..1) laid over its mesh's UV
 // square. The mesh is its object's mesh filter's, else its skinned mesh renderer's. Texels
 // whose centres lie inside the mesh's UV triangles are paintable; a texel counts as changed
-// once its coverage rises above changeThreshold (or is full). Counts are kept as stamps land.
+// once its coverage rises above changeThreshold (or is full). The paintable texels are laid
+// out once per mesh version (a changed mesh keeps the coverage where it still paints); the
+// counts are kept as stamps land.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,8 +59,8 @@ class PaintableTexture : public Behaviour {
   friend class Painter;
   friend class PaintSystem;
 
-  static constexpr std::uint16_t kFull = 32768;               // coverage 1
-  static constexpr std::uint16_t kNotPaintable = 0xFFFF;      // outside the UV triangles
+  static constexpr std::uint16_t kFull = 32768;           // coverage 1
+  static constexpr std::uint16_t kNotPaintable = 0xFFFF;  // outside the UV triangles
 
   // Prepared for the current mesh and size, with its tree; false when it cannot be painted.
   bool Ready();

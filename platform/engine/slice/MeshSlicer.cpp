@@ -262,7 +262,7 @@ std::optional<SliceResult> MeshSlicer::Slice(GameObject* object, const Vector3& 
   Vector3 localPoint(glm::inverse(localToWorld) * Vector4(planePoint, 1.0f));
   Vector3 localNormal = glm::transpose(linear) * planeNormal;
 
-  int slot = std::max(mesh.subMeshCount(), 0);
+  int slot = mesh.subMeshCount();
   if (auto* renderer = object->GetComponent<MeshRenderer>()) {
     const auto& materials = renderer->sharedMaterials;
     auto found = crossMaterial ? std::find(materials.begin(), materials.end(), crossMaterial) : materials.end();
