@@ -8,7 +8,7 @@
 //  4. touches are read and pointer events dispatched, held selections follow their fingers,
 //     then Starts again;
 //  5. fixed steps: FixedUpdate, fixed-step routines, physics and contacts;
-//  6. Update, routines (next frame, times, conditions), tweens, animators;
+//  6. Update, routines (next frame, times, conditions), tweens, animators, the paint step;
 //  7. LateUpdate, end-of-frame routines;
 //  8. deferred destruction, settings store flush.
 #include <chrono>
@@ -37,7 +37,7 @@ struct EngineOptions {
   std::chrono::system_clock::time_point utcStart{};
 };
 
-// Engine parts that take part in the frame (physics, input, tweens, animators). Each is made
+// Engine parts that take part in the frame (physics, input, tweens, animators, painting). Each is made
 // once per run on first use through Engine::System<T>() and runs in its phases in the
 // order of Order(), then creation.
 class EngineSystem {

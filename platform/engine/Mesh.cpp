@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/TriangleTree.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ void Mesh::SetUVs(std::vector<Vector2> uv) {
   ++_version;
 }
 
-bool Mesh::SetTriangles(std::vector<int> triangles) {
+bool Mesh::CheckIndices(const std::vector<int>& triangles) const {
   if (triangles.size() % 3 != 0) {
     Debug::LogError("Mesh '" + name + "': the number of triangle indices must be a multiple of 3");
     return false;
@@ -33,9 +34,67 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
       Debug::LogError("Mesh '" + name + "': a triangle index is out of the vertex range");
       return false;
     }
+  return true;
+}
+
+bool Mesh::SetTriangles(std::vector<int> triangles) {
+  if (!CheckIndices(triangles)) return false;
   _triangles = std::move(triangles);
+  _subMeshStarts.assign(1, 0);
   ++_version;
   return true;
+}
+
+void Mesh::SetSubMeshCount(int count) {
+  if (count < 1) {
+    Debug::LogError("Mesh '" + name + "': a mesh has at least one sub-mesh (asked for " + std::to_string(count) + ")");
+    count = 1;
+  }
+  auto n = static_cast<std::size_t>(count);
+  if (n < _subMeshStarts.size()) _triangles.resize(_subMeshStarts[n]);
+  _subMeshStarts.resize(n, _triangles.size());
+  ++_version;
+}
+
+std::pair<std::size_t, std::size_t> Mesh::SubMeshRange(std::size_t subMesh) const {
+  std::size_t end = subMesh + 1 < _subMeshStarts.size() ? _subMeshStarts[subMesh + 1] : _triangles.size();
+  return {_subMeshStarts[subMesh], end};
+}
+
+bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+  if (subMesh < 0 || subMesh >= subMeshCount()) {
+    Debug::LogError("Mesh '" + name + "': sub-mesh " + std::to_string(subMesh) + " is out of range (the mesh has " +
+                    std::to_string(subMeshCount()) + ")");
+    return false;
+  }
+  if (!CheckIndices(triangles)) return false;
+  auto sub = static_cast<std::size_t>(subMesh);
+  auto [begin, end] = SubMeshRange(sub);
+  auto first = _triangles.begin() + static_cast<std::ptrdiff_t>(begin);
+  _triangles.erase(first, _triangles.begin() + static_cast<std::ptrdiff_t>(end));
+  _triangles.insert(_triangles.begin() + static_cast<std::ptrdiff_t>(begin), triangles.begin(), triangles.end());
+  for (std::size_t i = sub + 1; i < _subMeshStarts.size(); ++i)
+    _subMeshStarts[i] = _subMeshStarts[i] - (end - begin) + triangles.size();
+  ++_version;
+  return true;
+}
+
+std::vector<int> Mesh::GetTriangles(int subMesh) const {
+  if (subMesh < 0 || subMesh >= subMeshCount()) {
+    Debug::LogError("Mesh '" + name + "': sub-mesh " + std::to_string(subMesh) + " is out of range (the mesh has " +
+                    std::to_string(subMeshCount()) + ")");
+    return {};
+  }
+  auto [begin, end] = SubMeshRange(static_cast<std::size_t>(subMesh));
+  return {_triangles.begin() + static_cast<std::ptrdiff_t>(begin), _triangles.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+std::shared_ptr<const TriangleTree> Mesh::triangleTree() const {
+  if (!_tree || _treeVersion != _version) {
+    _tree = std::make_shared<const TriangleTree>(*this);
+    _treeVersion = _version;
+  }
+  return _tree;
 }
 
 void Mesh::Clear() {
@@ -43,6 +102,7 @@ void Mesh::Clear() {
   _normals.clear();
   _uv.clear();
   _triangles.clear();
+  _subMeshStarts.assign(1, 0);
   _bounds = {};
   ++_version;
 }

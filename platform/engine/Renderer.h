@@ -27,7 +27,7 @@ class Renderer : public Behaviour {
  public:
   Renderer();
 
-  // Slot 0 is "the" material.
+  // Slot i draws sub-mesh i of the mesh; slot 0 is "the" material.
   std::vector<std::shared_ptr<Material>> sharedMaterials;
   int sortingOrder = 0;
   std::string sortingLayerName = "Default";
