@@ -15,9 +15,10 @@ function(verimo_layer name dir)
 endfunction()
 
 # One test program per folder of tests (without the subfolders named after EXCLUDE, which
-# have programs of their own); every test case runs in its own process.
+# have programs of their own); every test case runs in its own process. STANDALONE: without
+# the shared test support (and so without the engine).
 function(verimo_tests name dir)
-  cmake_parse_arguments(T "" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "STANDALONE" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   foreach(excluded ${T_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${excluded}/")
@@ -26,7 +27,11 @@ function(verimo_tests name dir)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE verimo_test_support ${T_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NOT T_STANDALONE)
+    target_link_libraries(${name} PRIVATE verimo_test_support)
+  endif()
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 

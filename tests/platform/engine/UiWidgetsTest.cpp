@@ -211,7 +211,7 @@ TEST_F(UiWidgetsTest, LayoutGroupsPlaceActiveChildrenAtTheEndOfTheFrameOrOnReque
 
 TEST_F(UiWidgetsTest, LabelsAndGraphicsTakeColourAndAlphaTweens) {
   auto* label = GameObject::Create("Score", canvas->transform())->AddComponent<TextLabel>();
-  label->text.assign(1, '0');
+  label->text = "0";
   auto* sign = GameObject::Create("Sign")->AddComponent<TextLabel3D>();
   auto* group = GameObject::Create("Group", canvas->transform())->AddComponent<CanvasGroup>();
   Tween::Alpha(label->gameObject(), 0.0f, 0.2f);
