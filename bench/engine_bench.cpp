@@ -1,5 +1,5 @@
 // Frame cost of the engine core: a frame with many updating objects and waiting routines,
-// and instantiation from a template.
+// instantiation from a template, and freezing and thawing a tree.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/Assets.h"
@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace {
 
@@ -56,5 +57,26 @@ void BM_Instantiate2000FromTemplate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Instantiate2000FromTemplate)->Unit(benchmark::kMillisecond);
+
+// A mini-game-sized tree (200 objects, each with a waiting routine and a tween) frozen and
+// thawed, beside 200 routines and tweens elsewhere.
+void BM_FreezeAndThawATreeOf200(benchmark::State& state) {
+  engine::Debug::SetStderrEnabled(false);
+  auto& eng = engine::Engine::Create();
+  auto* root = engine::GameObject::Create("Game");
+  for (int i = 0; i < 400; ++i) {
+    auto* parent = i < 200 ? root->transform() : nullptr;
+    auto* w = engine::GameObject::Create("w", parent)->AddComponent<Waiter>();
+    w->StartRoutine(w->Loop(1000.0 + i));
+    engine::Tween::MoveX(w->gameObject(), 1.0f, 1000.0f);
+  }
+  eng.Frames(2);
+  for (auto _ : state) {
+    root->Freeze();
+    root->SetActive(true);
+  }
+  engine::Engine::Shutdown();
+}
+BENCHMARK(BM_FreezeAndThawATreeOf200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ Transform* Component::transform() const { return _gameObject ? _gameObject->tran
 const std::string& Component::name() const {
   static const std::string empty;
   return _gameObject ? _gameObject->name : empty;
+}
+
+Behaviour::~Behaviour() {
+  if (_scopesSlot) ScopedConnections::OwnerGone(this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -3,6 +3,8 @@
 // the lifecycle hooks the engine calls: Awake once when the object is first active in the
 // hierarchy; OnEnable/OnDisable each time the component becomes, or stops being, active and
 // enabled; Start once before its first Update; OnDestroy at destruction.
+// A freeze of the object's tree (GameObject::Freeze) is a deactivation that keeps what runs
+// for the next activation; IsFrozen() tells the hooks of that deactivation and activation.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+class ScopedConnections;
 
 class Component : public Object {
  public:
@@ -54,6 +57,7 @@ enum FrameCallbacks : std::uint8_t {
 
 class Behaviour : public Component {
  public:
+  ~Behaviour() override;
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   // Active in the hierarchy, enabled, and its OnEnable has run.
@@ -85,6 +89,9 @@ class Behaviour : public Component {
 
   bool HasAwoken() const { return _awoken; }
   bool HasStarted() const { return _started; }
+  // Deactivated by a freeze and not active again yet: true in the OnDisable of the freeze
+  // and the OnEnable of the thaw, so a component keeps its state across them.
+  bool IsFrozen() const { return _frozen; }
   std::uint8_t frameCallbacks() const { return _callbacks; }
 
  protected:
@@ -94,13 +101,17 @@ class Behaviour : public Component {
 
  private:
   friend class Scene;
+  friend class ScopedConnections;
+
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _live = false;  // OnEnable ran and OnDisable has not
   bool _destroyed = false;
+  bool _frozen = false;
   std::uint8_t _callbacks = CallbackAll;
   std::int32_t _listIndex[3] = {-1, -1, -1};  // slots in the scene's frame lists
+  std::uint32_t _scopesSlot = 0;  // its scoped connections that live while it is enabled; 0: none
 };
 
 }  // namespace engine

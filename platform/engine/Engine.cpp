@@ -94,6 +94,9 @@ Engine::Engine(const EngineOptions& options)
   _scene->AddDestroyHook([this](GameObject* go) {
     ForSystems([go](EngineSystem& s) { s.OnObjectDestroyed(go); });
   });
+  _scene->AddFreezeHook([this](const std::vector<GameObject*>& objects, bool frozen) {
+    ForSystems([&](EngineSystem& s) { frozen ? s.OnObjectsFrozen(objects) : s.OnObjectsThawed(objects); });
+  });
 }
 
 Engine::~Engine() {

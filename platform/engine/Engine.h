@@ -50,6 +50,9 @@ class EngineSystem {
   virtual void OnAfterUpdate() {}   // step 6, after Update and routines
   virtual void OnEndOfFrame() {}    // step 8, before deferred destruction
   virtual void OnObjectDestroyed(GameObject*) {}
+  // The objects of a tree that GameObject::Freeze froze, and later thawed.
+  virtual void OnObjectsFrozen(const std::vector<GameObject*>&) {}
+  virtual void OnObjectsThawed(const std::vector<GameObject*>&) {}
 };
 
 class Engine {

@@ -39,6 +39,15 @@ void GameObject::SetActive(bool active) {
   if (Engine::Exists()) Engine::Instance().scene().OnHierarchyActivationChanged(this, was);
 }
 
+void GameObject::Freeze() {
+  if (!_activeSelf) return;
+  // Below an inactive object nothing runs to keep; a frozen one keeps what it kept.
+  if (_frozen || !activeInHierarchy() || !Engine::Exists()) return SetActive(false);
+  _activeSelf = false;
+  _frozen = true;
+  Engine::Instance().scene().FreezeTree(this);
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_gameObject = this;

@@ -33,6 +33,15 @@ class GameObject : public Object {
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
+  // Deactivates the object as SetActive(false) does (OnDisable runs, colliders report no
+  // exit), keeping what runs in its tree for the next activation, which SetActive(true)
+  // brings: animators at their state and clip time, routines with what remained of their
+  // waits, tweens and delayed calls of the tree's objects where they were. Start does not
+  // run again, nor does an animation event. Destroying the frozen tree frees what it kept.
+  // An object that is not active in the hierarchy has nothing running: it is deactivated.
+  void Freeze();
+  // Frozen and not active again yet.
+  bool IsFrozen() const { return _frozen; }
 
   bool CompareTag(std::string_view t) const { return tag == t; }
 
@@ -112,6 +121,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> _components;
   Transform* _transform = nullptr;
   bool _activeSelf = true;
+  bool _frozen = false;
   bool _destroyQueued = false;
   std::size_t _sceneIndex = 0;
 };

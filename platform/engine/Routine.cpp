@@ -133,6 +133,26 @@ void RoutineScheduler::StopEverything() {
   _dead = 0;
 }
 
+void RoutineScheduler::Freeze(const Behaviour* owner) {
+  for (auto& s : _routines) {
+    if (s->owner != owner || !s->handle || s->stopped || s->frozen) continue;
+    s->frozen = true;
+    s->frozenTime = Time::time();
+    s->frozenRealtime = Time::realtimeSinceStartup();
+  }
+}
+
+void RoutineScheduler::Thaw(const Behaviour* owner) {
+  using detail::WaitKind;
+  for (auto& s : _routines) {
+    if (s->owner != owner || !s->frozen) continue;
+    s->frozen = false;
+    // A wait set after the freeze (by a routine that froze its own object) moves the same way.
+    if (s->wait == WaitKind::Seconds) s->until += Time::time() - s->frozenTime;
+    else if (s->wait == WaitKind::Realtime) s->until += Time::realtimeSinceStartup() - s->frozenRealtime;
+  }
+}
+
 std::size_t RoutineScheduler::Count() const {
   std::size_t n = 0;
   for (auto& s : _routines)
@@ -173,7 +193,8 @@ void RoutineScheduler::AfterResume(const std::shared_ptr<detail::RoutineState>& 
     // Awaiters go on in the same pass, as if the child's end were their own step.
     auto snapshot = _routines;
     for (auto& s : snapshot)
-      if (s->handle && !s->stopped && !s->running && s->wait == detail::WaitKind::Routine && s->awaited == state)
+      if (s->handle && !s->stopped && !s->running && !s->frozen && s->wait == detail::WaitKind::Routine &&
+          s->awaited == state)
         Resume(s);
   }
 }
@@ -188,7 +209,7 @@ void RoutineScheduler::ResumeFixedStep() {
   Prune();
   auto snapshot = _routines;
   for (auto& s : snapshot) {
-    if (!s->handle || s->stopped || s->wait != detail::WaitKind::FixedUpdate) continue;
+    if (!s->handle || s->stopped || s->frozen || s->wait != detail::WaitKind::FixedUpdate) continue;
     if (Time::fixedStepCount() <= s->fixedStamp) continue;
     Resume(s);
   }
@@ -200,7 +221,7 @@ void RoutineScheduler::ResumeFrame() {
   auto snapshot = _routines;
   const auto frame = Time::frameCount();
   for (auto& s : snapshot) {
-    if (!s->handle || s->stopped || s->running) continue;
+    if (!s->handle || s->stopped || s->running || s->frozen) continue;
     bool ready = false;
     switch (s->wait) {
       case WaitKind::NextFrame:
@@ -242,7 +263,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
   auto snapshot = _routines;
   const auto frame = Time::frameCount();
   for (auto& s : snapshot) {
-    if (!s->handle || s->stopped || s->wait != detail::WaitKind::EndOfFrame) continue;
+    if (!s->handle || s->stopped || s->frozen || s->wait != detail::WaitKind::EndOfFrame) continue;
     if (s->frameStamp > frame) continue;
     Resume(s);
   }

@@ -33,6 +33,9 @@ struct RoutineState {
   std::shared_ptr<RoutineState> awaited;
   std::uint64_t frameStamp = 0;        // the frame the wait began in
   std::uint64_t fixedStamp = 0;        // the fixed step count the wait began at
+  double frozenTime = 0;               // game and real time when its owner's tree was frozen
+  double frozenRealtime = 0;
+  bool frozen = false;                 // kept, not resumed, until its owner is active again
   bool running = false;
   bool stopped = false;
   bool finished = false;

@@ -15,6 +15,10 @@ class RoutineScheduler {
   void Stop(const std::shared_ptr<detail::RoutineState>& state);
   void StopAll(const Behaviour* owner);
   void StopEverything();
+  // Keeps the owner's routines where they are: none resumes until Thaw, which moves the
+  // ends of their timed waits by the time that passed meanwhile.
+  void Freeze(const Behaviour* owner);
+  void Thaw(const Behaviour* owner);
 
   void ResumeFixedStep();
   void ResumeFrame();

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Guard.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace engine {
 
@@ -108,6 +109,11 @@ void Scene::ActivateTree(GameObject* object) {
     _builtObjects.emplace_back(object);
     return;
   }
+  if (object->_frozen) ThawTree(object);
+  else ActivateObjects(object);
+}
+
+void Scene::ActivateObjects(GameObject* object) {
   Ref<GameObject> keep(object);
   std::vector<Ref<Component>> components;
   components.reserve(object->_components.size());
@@ -125,7 +131,7 @@ void Scene::ActivateTree(GameObject* object) {
   }
 }
 
-void Scene::DeactivateTree(GameObject* object) {
+void Scene::DeactivateTree(GameObject* object, bool freeze) {
   Ref<GameObject> keep(object);
   std::vector<Ref<Behaviour>> behaviours;
   for (auto& c : object->_components)
@@ -133,7 +139,12 @@ void Scene::DeactivateTree(GameObject* object) {
   for (auto& ref : behaviours) {
     Behaviour* b = ref.Get();
     if (!b) continue;
-    Engine::Instance().routines().StopAll(b);
+    if (freeze) {
+      Engine::Instance().routines().Freeze(b);
+      b->_frozen = true;
+    } else {
+      Engine::Instance().routines().StopAll(b);
+    }
     if (b->_live) DisableBehaviour(b);
   }
   if (!keep) return;
@@ -141,8 +152,58 @@ void Scene::DeactivateTree(GameObject* object) {
   for (Transform* t : object->transform()->children()) children.emplace_back(t->gameObject());
   for (auto& ref : children) {
     GameObject* child = ref.Get();
-    if (child && child->activeSelf()) DeactivateTree(child);
+    if (child && child->activeSelf()) DeactivateTree(child, freeze);
   }
+}
+
+namespace {
+// The objects whose state a freeze of root keeps: all below it, inactive ones included,
+// but not those below another frozen object, which keeps its own.
+void CollectKept(GameObject* object, GameObject* root, std::vector<Ref<GameObject>>& out) {
+  if (object != root && object->IsFrozen()) return;
+  out.emplace_back(object);
+  for (Transform* c : object->transform()->children()) CollectKept(c->gameObject(), root, out);
+}
+
+std::vector<Ref<GameObject>> KeptObjects(GameObject* root) {
+  std::vector<Ref<GameObject>> out;
+  CollectKept(root, root, out);
+  return out;
+}
+}  // namespace
+
+void Scene::RunFreezeHooks(GameObject* root, bool frozen) {
+  if (_freezeHooks.empty()) return;
+  std::vector<GameObject*> objects;
+  for (auto& ref : KeptObjects(root)) objects.push_back(ref.Get());
+  for (auto& hook : _freezeHooks) Guarded([&] { hook(objects, frozen); });
+}
+
+void Scene::FreezeTree(GameObject* root) {
+  Ref<GameObject> keep(root);
+  RunFreezeHooks(root, true);  // first, so what the OnDisable hooks start runs as usual
+  if (keep) DeactivateTree(root, true);
+}
+
+void Scene::ThawTree(GameObject* root) {
+  Ref<GameObject> keep(root);
+  root->_frozen = false;
+  ActivateObjects(root);  // the kept behaviours' OnEnable sees IsFrozen()
+  if (!keep || root->_frozen) return;  // destroyed, or frozen again, by an OnEnable
+  // Routines go on where their object is active again; elsewhere (an object deactivated
+  // meanwhile) they end, as a deactivation ends them.
+  std::vector<Ref<Behaviour>> kept;
+  for (auto& ref : KeptObjects(root))
+    for (auto& c : ref->_components)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_frozen) kept.emplace_back(b);
+  for (auto& ref : kept) {
+    Behaviour* b = ref.Get();
+    if (!b || !b->_frozen) continue;
+    b->_frozen = false;
+    if (b->gameObject()->activeInHierarchy()) Engine::Instance().routines().Thaw(b);
+    else Engine::Instance().routines().StopAll(b);  // may run a routine's destructors
+  }
+  if (keep && !root->_frozen) RunFreezeHooks(root, false);
 }
 
 void Scene::EnableBehaviour(Behaviour* b) {
@@ -151,13 +212,24 @@ void Scene::EnableBehaviour(Behaviour* b) {
   if (b->_callbacks & CallbackFixedUpdate) AddToList(1, b);
   if (b->_callbacks & CallbackLateUpdate) AddToList(2, b);
   if (!b->_started) _pendingStart.emplace_back(b);
+  if (b->_scopesSlot) {
+    Ref<Behaviour> keep(b);
+    ScopedConnections::SetLive(b, true);
+    if (!keep || !b->_live) return;
+  }
   Guarded([b] { b->OnEnable(); });
 }
 
 void Scene::DisableBehaviour(Behaviour* b) {
   b->_live = false;
   for (int i = 0; i < 3; ++i) RemoveFromList(i, b);
+  if (!b->_scopesSlot) {
+    Guarded([b] { b->OnDisable(); });
+    return;
+  }
+  Ref<Behaviour> keep(b);
   Guarded([b] { b->OnDisable(); });
+  if (keep && !b->_live) ScopedConnections::SetLive(b, false);
 }
 
 void Scene::AddToList(int which, Behaviour* b) {

@@ -58,6 +58,9 @@ class Scene {
   void OnBehaviourEnabledChanged(Behaviour* behaviour);
   void AttachToRoots(Transform* t, int index = -1);
   void DetachFromRoots(Transform* t);
+  // The deactivation of GameObject::Freeze: the tree's behaviours are disabled with their
+  // routines kept, and the freeze hooks keep the rest; the object's next activation thaws it.
+  void FreezeTree(GameObject* root);
 
   // Destruction.
   void QueueDestroy(Object* target);
@@ -78,6 +81,10 @@ class Scene {
   // engine systems are dropped here).
   using DestroyHook = std::function<void(GameObject*)>;
   void AddDestroyHook(DestroyHook hook) { _destroyHooks.push_back(std::move(hook)); }
+  // Called with the objects of a tree when it is frozen and again when it is thawed (tweens
+  // and delayed calls of other engine systems are held here).
+  using FreezeHook = std::function<void(const std::vector<GameObject*>&, bool frozen)>;
+  void AddFreezeHook(FreezeHook hook) { _freezeHooks.push_back(std::move(hook)); }
 
  private:
   struct FrameList {
@@ -87,7 +94,10 @@ class Scene {
   };
 
   void ActivateTree(GameObject* object);
-  void DeactivateTree(GameObject* object);
+  void ActivateObjects(GameObject* object);
+  void DeactivateTree(GameObject* object, bool freeze = false);
+  void ThawTree(GameObject* root);
+  void RunFreezeHooks(GameObject* root, bool frozen);
   void WakeComponent(Component* component);
   void EnableBehaviour(Behaviour* b);
   void DisableBehaviour(Behaviour* b);
@@ -108,6 +118,7 @@ class Scene {
   int _buildDepth = 0;
   std::vector<Ref<GameObject>> _builtObjects;
   std::vector<DestroyHook> _destroyHooks;
+  std::vector<FreezeHook> _freezeHooks;
   bool _destroyingAll = false;
 };
 

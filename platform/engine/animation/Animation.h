@@ -1,6 +1,7 @@
 #pragma once
 // The legacy animation component: clips by name, one playing at a time; its clips' events
-// fire through the object's AnimationEventHandlers.
+// fire through the object's AnimationEventHandlers. Disabling it stops the clip, and enabling
+// it plays the default clip when it plays automatically; a freeze keeps the clip and its time.
 #include <memory>
 #include <string>
 #include <string_view>

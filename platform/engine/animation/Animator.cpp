@@ -116,7 +116,7 @@ void Animator::Restart() {
 }
 
 void Animator::OnEnable() {
-  if (_everEnabled) Restart();
+  if (_everEnabled && !IsFrozen()) Restart();
   _everEnabled = true;
   if (auto* s = AnimatorSystem::Get()) s->Register(this);
 }
@@ -395,12 +395,12 @@ void Animation::Advance(float seconds) {
 
 void Animation::OnEnable() {
   if (auto* s = AnimatorSystem::Get()) s->Register(this);
-  if (playAutomatically && clip) Play();
+  if (playAutomatically && clip && !IsFrozen()) Play();
 }
 
 void Animation::OnDisable() {
   if (auto* s = AnimatorSystem::Get()) s->Unregister(this);
-  Stop();
+  if (!IsFrozen()) Stop();
 }
 
 }  // namespace engine

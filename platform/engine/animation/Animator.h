@@ -2,7 +2,7 @@
 // The animator: runs a controller's states, advancing after Update on game time (or real
 // time), firing the clips' named events through the object's AnimationEventHandlers and
 // taking transitions. Deactivating and activating it (or its object) restarts it in the
-// default states with its triggers cleared.
+// default states with its triggers cleared; after a freeze it goes on where it was.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guard.h"
@@ -169,6 +170,15 @@ void TweenSystem::OnObjectDestroyed(GameObject* object) {
     if (t.id != 0 && !t.dead && t.owner == object) Release(t);
 }
 
+void TweenSystem::SetFrozen(const std::vector<GameObject*>& objects, bool frozen) {
+  std::unordered_set<const GameObject*> owners;
+  for (const GameObject* o : objects)
+    if (_ownerCounts.find(o) != _ownerCounts.end()) owners.insert(o);
+  if (owners.empty()) return;
+  for (TweenData& t : _tweens)
+    if (t.id != 0 && !t.dead && owners.count(t.owner)) t.frozen = frozen;
+}
+
 void TweenSystem::OnAfterUpdate() {
   ++_walk;
   _walking = true;
@@ -182,7 +192,7 @@ void TweenSystem::OnAfterUpdate() {
       Release(t);
       continue;
     }
-    if (t.paused) continue;
+    if (t.paused || t.frozen) continue;
     Advance(i, t.ignoreTimeScale ? real : scaled);
   }
   _walking = false;

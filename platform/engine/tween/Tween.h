@@ -8,7 +8,8 @@
 // Ids are 64-bit and never reused; a handle whose tween is gone does nothing. A tween is
 // first advanced by the next tween update (one made while tweens update, in a callback,
 // waits for the next frame's); its start value is read when its delay has passed. Tweens run
-// while their owner is inactive; destroying the owner drops them without their completion.
+// while their owner is inactive, but those of a frozen tree wait where they are until it is
+// thawed (see GameObject::Freeze); destroying the owner drops them without their completion.
 // Callbacks are guarded: an exception is logged and the frame goes on.
 #include <cstdint>
 #include <functional>

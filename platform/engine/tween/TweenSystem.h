@@ -37,7 +37,8 @@ struct TweenData {
   std::uint8_t axisMask = 7;  // which of x, y, z a vector tween writes
   bool started = false;       // start value read, on-start run
   bool fromSet = false;
-  bool paused = false;
+  bool paused = false;         // by the game
+  bool frozen = false;         // with its owner's tree (GameObject::Freeze)
   bool ignoreTimeScale = false;
   bool completeOnRepeat = false;
   bool finishPending = false;
@@ -69,6 +70,8 @@ class TweenSystem : public EngineSystem {
 
   void OnAfterUpdate() override;
   void OnObjectDestroyed(GameObject* object) override;
+  void OnObjectsFrozen(const std::vector<GameObject*>& objects) override { SetFrozen(objects, true); }
+  void OnObjectsThawed(const std::vector<GameObject*>& objects) override { SetFrozen(objects, false); }
 
   void Reserve(std::size_t capacity);
   // A new tween; null (and an error logged) without an owner.
@@ -84,6 +87,7 @@ class TweenSystem : public EngineSystem {
   int Count() const { return _live; }
 
  private:
+  void SetFrozen(const std::vector<GameObject*>& owners, bool frozen);
   void Advance(std::size_t slot, float dt);
   void Apply(TweenData& t, float ratio);
   void Capture(TweenData& t);

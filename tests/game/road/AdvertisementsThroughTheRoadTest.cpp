@@ -79,6 +79,7 @@ TEST_F(AdvertisementsThroughTheRoad, WatchedVideoOfTheRetryPopupRestartsTheLevel
   Advance(3);
   auto* first = Live();
   ASSERT_NE(first, nullptr);
+  const auto firstId = first->InstanceId();  // the new mini-game may reuse the freed one's address
   first->OpenRewardedPopup();
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups.back(), "SecondChanceRetryPopup");
@@ -87,7 +88,7 @@ TEST_F(AdvertisementsThroughTheRoad, WatchedVideoOfTheRetryPopupRestartsTheLevel
   Advance(3);  // the video plays and rewards
   EXPECT_EQ(journal.Count("level restarted"), 1u) << journal.Joined();
   ASSERT_NE(Live(), nullptr);
-  EXPECT_NE(Live(), first);
+  EXPECT_NE(Live()->InstanceId(), firstId);
   EXPECT_TRUE(completed.empty());
 }
 

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossingCase{"TwoSolidsWithoutBodies", ShapeKind::Box, false, ShapeKind::Sphere, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-enum class SwitchOff { DisableCollider, DeactivateObject };
+enum class SwitchOff { DisableCollider, DeactivateObject, FreezeObject };
 
 class TriggerSwitching : public PhysicsContacts, public ::testing::WithParamInterface<SwitchOff> {};
 
@@ -160,6 +160,7 @@ TEST_P(TriggerSwitching, OffInsideReportsNoExitAndOnInsideReportsAFreshEnter) {
 
   auto setOn = [&](bool on) {
     if (GetParam() == SwitchOff::DisableCollider) volume->GetComponent<Collider>()->SetEnabled(on);
+    else if (GetParam() == SwitchOff::FreezeObject && !on) volume->Freeze();
     else volume->SetActive(on);
   };
   setOn(false);
@@ -178,10 +179,15 @@ TEST_P(TriggerSwitching, OffInsideReportsNoExitAndOnInsideReportsAFreshEnter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TriggerSwitching,
-                         ::testing::Values(SwitchOff::DisableCollider, SwitchOff::DeactivateObject),
+                         ::testing::Values(SwitchOff::DisableCollider, SwitchOff::DeactivateObject,
+                                           SwitchOff::FreezeObject),
                          [](const auto& info) {
-                           return info.param == SwitchOff::DisableCollider ? std::string("DisableCollider")
-                                                                           : std::string("DeactivateObject");
+                           switch (info.param) {
+                             case SwitchOff::DisableCollider: return std::string("DisableCollider");
+                             case SwitchOff::DeactivateObject: return std::string("DeactivateObject");
+                             case SwitchOff::FreezeObject: break;
+                           }
+                           return std::string("FreezeObject");
                          });
 
 TEST_F(PhysicsContacts, CallbackReadsTheOtherObjectsNameLayerAndTag) {
