@@ -50,13 +50,13 @@ void MiniGameBench::SetUp() { WholeGameFixture::SetUp(); }
 
 // ---- activation ----
 
-void MiniGameBench::Activate(Kind kind, int levelIndex) {
+void MiniGameBench::Activate(Kind kind, int levelIndex, bool untilLoadingScreenGone) {
   const auto* module = ::MiniGames::FindMiniGame(kind);
   ASSERT_NE(module, nullptr) << MiniGameSystem::GameData::ToString(kind) << " is not on the list of built mini-games";
-  Activate(*module, levelIndex);
+  Activate(*module, levelIndex, untilLoadingScreenGone);
 }
 
-void MiniGameBench::Activate(const ::MiniGames::MiniGameModule& module, int levelIndex) {
+void MiniGameBench::Activate(const ::MiniGames::MiniGameModule& module, int levelIndex, bool untilLoadingScreenGone) {
   namespace GameData = MiniGameSystem::GameData;
   _module = module;
   const std::string kindName(GameData::ToString(module.Kind));
@@ -102,9 +102,10 @@ void MiniGameBench::Activate(const ::MiniGames::MiniGameModule& module, int leve
 
   const auto kind = module.Kind;
   const bool live = AdvanceUntil(
-      [this, kind] {
+      [this, kind, untilLoadingScreenGone] {
         auto* game = LiveGame();
-        return game && MiniGameSystem::Managers::LevelManager::Session.MiniGameType() == kind && !LoadingScreenUp();
+        return game && MiniGameSystem::Managers::LevelManager::Session.MiniGameType() == kind &&
+               !(untilLoadingScreenGone && LoadingScreenUp());
       },
       ActivateLimitSeconds);
   ASSERT_TRUE(live) << kindName << " level " << levelIndex << " (" << name << ") was not live after "

@@ -47,10 +47,10 @@ class MiniGameBench : public WholeGameFixture {
 
   // Starts the game on a one-level order, the identifier of the kind's game code with the
   // level's variant letter, with the kind's built template (or the record's own), and runs
-  // until its mini-game is live and the loading screen has gone. Fails the test with the
-  // journal after ActivateLimitSeconds.
-  void Activate(Kind kind, int levelIndex);
-  void Activate(const ::MiniGames::MiniGameModule& module, int levelIndex);
+  // until its mini-game is live and (unless asked not to wait for it) the start-up loading
+  // screen has gone. Fails the test with the journal after ActivateLimitSeconds.
+  void Activate(Kind kind, int levelIndex, bool untilLoadingScreenGone = true);
+  void Activate(const ::MiniGames::MiniGameModule& module, int levelIndex, bool untilLoadingScreenGone = true);
   // Extra remote values for the next Activate ("LevelOrder" is the bench's).
   nlohmann::json remote = nlohmann::json::object();
 

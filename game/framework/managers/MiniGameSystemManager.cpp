@@ -448,7 +448,9 @@ void MiniGameSystemManager::PauseMinigame(bool deactivateMinigame) {
   if (ScreenCalls::IsOverlayOpen(TutorialHandOverlay)) _toBeClosedOverlaysList.emplace_back(TutorialHandOverlay);
   if (ScreenCalls::IsOverlayOpen(DescriptionOverlay)) _toBeClosedOverlaysList.emplace_back(DescriptionOverlay);
   for (const auto& overlay : _toBeClosedOverlaysList) ScreenCalls::CloseOverlay(overlay);
-  if (deactivateMinigame && CurrentMiniGameManager) CurrentMiniGameManager->gameObject()->SetActive(false);
+  // Frozen, not reset: its animators, routines, delayed calls and tweens go on from here when
+  // it is active again.
+  if (deactivateMinigame && CurrentMiniGameManager) CurrentMiniGameManager->gameObject()->Freeze();
 }
 
 void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {

@@ -16,6 +16,7 @@ constexpr float LiftWait = 0.25f;
 constexpr float CarrySeconds = 0.4f;
 constexpr float RevealMargin = 1.0f;
 constexpr float HomeWait = 0.45f;
+constexpr int CarryTries = 3;
 
 const char* ToolName(ToolType t) {
   switch (t) {
@@ -120,20 +121,24 @@ engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {
       engine::Debug::LogError(std::string("FakeDetector player: the level has no ") + ToolName(clue->ToolType));
       continue;
     }
-    touches.Press(finger, ScreenPoint(game, tool->transform()->position()));
-    co_await engine::Wait::Seconds(LiftWait);
-    if (!live || !level || !clue) co_return;
-    touches.MoveOver(finger, ScreenPoint(game, clue->transform()->position()), CarrySeconds);
-    co_await engine::Wait::Until(idle);
-    auto found = [clue] { return !clue || clue->IsFound; };
-    const double deadline = engine::Time::time() + DetectSeconds(*level, clue->ToolType) + RevealMargin;
-    auto foundOrLate = [clue, deadline] { return !clue || clue->IsFound || engine::Time::time() > deadline; };
-    co_await engine::Wait::Until(foundOrLate);
-    touches.Release(finger);
-    co_await engine::Wait::Until(idle);
-    Step(std::string(found() ? "found with the " : "not found with the ") + ToolName(clue->ToolType));
-    co_await engine::Wait::Seconds(HomeWait);
-    if (!live || !level) co_return;
+    // A carry cut short (the game paused under the finger) is tried again.
+    for (int attempt = 0; attempt < CarryTries && clue && !clue->IsFound; ++attempt) {
+      touches.Press(finger, ScreenPoint(game, tool->transform()->position()));
+      co_await engine::Wait::Seconds(LiftWait);
+      if (!live || !level || !clue) co_return;
+      touches.MoveOver(finger, ScreenPoint(game, clue->transform()->position()), CarrySeconds);
+      co_await engine::Wait::Until(idle);
+      auto found = [clue] { return !clue || clue->IsFound; };
+      // Counted in the frames this routine runs, so a pause of the game does not use it up.
+      const double limit = DetectSeconds(*level, clue->ToolType) + RevealMargin;
+      for (double held = 0; clue && !clue->IsFound && held <= limit; held += engine::Time::deltaTime())
+        co_await engine::Wait::NextFrame();
+      touches.Release(finger);
+      co_await engine::Wait::Until(idle);
+      Step(std::string(found() ? "found with the " : "not found with the ") + ToolName(clue->ToolType));
+      co_await engine::Wait::Seconds(HomeWait);
+      if (!live || !level) co_return;
+    }
   }
 
   auto deciding = [level] { return !level || (level->_inputHandler && level->_inputHandler->gameObject()->activeInHierarchy()); };

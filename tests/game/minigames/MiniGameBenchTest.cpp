@@ -12,6 +12,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/animation/AnimationEventHandlers.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/tween/Tween.h"
 #include "tests/gamebench/MiniGameBench.h"
 
@@ -30,6 +32,29 @@ class ProbeGame : public MiniGameSystem::Managers::TemplateMiniGameManager {
     engine::Tween::DelayedCall(gameObject(), seconds, [self] {
       if (self) self->OpenRewardedPopup();
     });
+  }
+};
+
+// A mini-game whose authored clip raises "Reveal" at 1 s and whose routine waits 2 s, both
+// begun by the test.
+class TimedProbeGame : public ProbeGame {
+ public:
+  std::vector<double> reveals;
+  double waitBegan = -1, waitEnded = -1;
+  void Awake() override {
+    engine::AnimationEventHandlers::Register(gameObject(), "Reveal", this,
+                                             std::function<void()>([this] { reveals.push_back(engine::Time::time()); }));
+  }
+  void Begin() {
+    GetComponent<engine::Animator>()->SetTrigger("Go");
+    StartRoutine(WaitTwoSeconds());
+  }
+
+ private:
+  engine::Routine WaitTwoSeconds() {
+    waitBegan = engine::Time::time();
+    co_await engine::Wait::Seconds(2.0);
+    waitEnded = engine::Time::time();
   }
 };
 
@@ -66,6 +91,24 @@ void RegisterProbe(const std::string& address) {
   });
 }
 
+void RegisterTimedProbe(const std::string& address) {
+  engine::Assets::RegisterTemplate(address, [](engine::Transform* parent) {
+    auto* root = engine::GameObject::Create("TimedProbe", parent);
+    root->SetActive(false);
+    auto controller = std::make_shared<engine::AnimatorController>("TimedProbe");
+    controller->AddTrigger("Go");
+    const int idle = controller->AddState("Idle", engine::AnimationClip::Create("Idle", 1.0f, true));
+    auto clip = engine::AnimationClip::Create("Enter", 3.0f);
+    clip->AddEvent(1.0f, "Reveal");
+    const int enter = controller->AddState("Enter", clip);
+    controller->AddTransition(idle, enter).AddCondition(engine::AnimatorConditionMode::If, 0, "Go");
+    root->AddComponent<engine::Animator>()->SetController(controller);
+    auto* game = root->AddComponent<TimedProbeGame>();
+    game->_gameType = MiniGameTypes::FindDifferences;
+    return root;
+  });
+}
+
 template <class Player>
 ::MiniGames::MiniGameModule ProbeModule() {
   ::MiniGames::MiniGameModule module;
@@ -77,6 +120,31 @@ template <class Player>
 }
 
 class MiniGameBenchTest : public MiniGameBench {};
+
+TEST_F(MiniGameBenchTest, TheHostsPauseFreezesTheGameSoItsClipEventAndWaitSpanThePause) {
+  auto module = ProbeModule<ProbePlayer>();
+  module.RegisterTemplate = &RegisterTimedProbe;
+  Activate(module, 0);
+  auto* game = Game<TimedProbeGame>();
+  ASSERT_NE(game, nullptr);
+  game->Begin();
+  ASSERT_TRUE(AdvanceUntil([game] { return game->waitBegan >= 0; }, 1));
+  const double began = game->waitBegan;
+  Advance(0.5);
+  Pause();
+  EXPECT_FALSE(game->gameObject()->activeSelf());
+  EXPECT_TRUE(game->gameObject()->IsFrozen());
+  Advance(10);
+  EXPECT_TRUE(game->reveals.empty()) << "nothing runs while it is paused";
+  EXPECT_LT(game->waitEnded, 0);
+  Resume();
+  ASSERT_TRUE(AdvanceUntil([game] { return game->waitEnded >= 0; }, 3));
+  Advance(2);
+  ASSERT_EQ(game->reveals.size(), 1u) << "the clip's event runs once";
+  // Both measured on running time: the 10 s pause (and the frame or two around it) left out.
+  EXPECT_NEAR(game->reveals[0] - began - 10, 1.0, 3.0 / 60);
+  EXPECT_NEAR(game->waitEnded - began - 10, 2.0, 3.0 / 60);
+}
 
 TEST_F(MiniGameBenchTest, JournalsScoresStagesAndTheSecondChanceInOrderWithTheirTimes) {
   Activate(ProbeModule<ProbePlayer>(), 0);

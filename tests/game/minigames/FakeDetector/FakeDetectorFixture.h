@@ -40,10 +40,11 @@ class ActivationProbe : public engine::Behaviour {
 
 class FakeDetectorFixture : public gamebench::MiniGameBench {
  protected:
-  // Starts the game on this one level and waits for its mini-game.
-  void StartOn(LevelIDs id) {
+  // Starts the game on this one level and waits for its mini-game (and, unless asked not to,
+  // for the start-up loading screen to go).
+  void StartOn(LevelIDs id, bool untilLoadingScreenGone = true) {
     const std::string name(GameData::ToString(id));
-    Activate(GameData::MiniGameTypes::FakeDetector, name.back() - 'a');
+    Activate(GameData::MiniGameTypes::FakeDetector, name.back() - 'a', untilLoadingScreenGone);
     ASSERT_NE(Game(), nullptr);
     WatchGame();
   }
