@@ -3,12 +3,14 @@
 #include <array>
 
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
+#include "game/minigames/FakeID/FakeIDTemplate.h"
 
 namespace MiniGames {
 
 std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
+      FakeID_Minigame::FakeIDScripts::FakeIDModule(),
   };
   return Modules;
 }
