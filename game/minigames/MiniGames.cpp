@@ -4,6 +4,7 @@
 
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 
 namespace MiniGames {
 
@@ -11,6 +12,7 @@ std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
+      GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
   };
   return Modules;
 }

@@ -16,7 +16,7 @@ struct Level {
   const char* kind;
 };
 
-const std::vector<Level> Levels = {{"La", "FakeID"}};
+const std::vector<Level> Levels = {{"La", "FakeID"}, {"Na", "GoldenBite"}};
 
 std::vector<std::string> Ids() {
   std::vector<std::string> ids;
