@@ -4,6 +4,7 @@
 
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 
 namespace MiniGames {
@@ -13,6 +14,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
+      FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
   };
   return Modules;
 }

@@ -16,7 +16,8 @@ struct Level {
   const char* kind;
 };
 
-const std::vector<Level> Levels = {{"La", "FakeID"}, {"Na", "GoldenBite"}};
+const std::vector<Level> Levels = {{"La", "FakeID"},      {"Na", "GoldenBite"},  {"Sa", "FindTheReal"},
+                                   {"Sb", "FindTheReal"}, {"Sc", "FindTheReal"}};
 
 std::vector<std::string> Ids() {
   std::vector<std::string> ids;
