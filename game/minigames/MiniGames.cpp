@@ -6,6 +6,7 @@
 #include "game/minigames/FakeID/FakeIDTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 
 namespace MiniGames {
 
@@ -13,6 +14,7 @@ std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
+      RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
   };

@@ -16,8 +16,9 @@ struct Level {
   const char* kind;
 };
 
-const std::vector<Level> Levels = {{"La", "FakeID"},      {"Na", "GoldenBite"},  {"Sa", "FindTheReal"},
-                                   {"Sb", "FindTheReal"}, {"Sc", "FindTheReal"}};
+const std::vector<Level> Levels = {{"La", "FakeID"},           {"Na", "GoldenBite"},       {"Ma", "RadioactiveStone"},
+                                   {"Mb", "RadioactiveStone"}, {"Mc", "RadioactiveStone"}, {"Sa", "FindTheReal"},
+                                   {"Sb", "FindTheReal"},      {"Sc", "FindTheReal"}};
 
 std::vector<std::string> Ids() {
   std::vector<std::string> ids;
