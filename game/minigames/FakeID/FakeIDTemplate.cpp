@@ -5,13 +5,15 @@
 #include "game/minigames/FakeID/FakeIDLevelManager.h"
 #include "game/minigames/FakeID/FakeIDMinigameManager.h"
 #include "game/minigames/FakeID/FakeIDPlayer.h"
+#include "game/minigames/TemplateParts.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/animation/AnimatorController.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace MiniGames::FakeID_Minigame::FakeIDScripts {
 
+using TemplateParts::AddAnimator;
+using TemplateParts::Child;
+using TemplateParts::TriggerController;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
@@ -27,43 +29,11 @@ constexpr float NameRestScale = 0.045f;
 constexpr float PanelClipSeconds = 0.3f;  // buttons, badges, clipboard
 constexpr float PersonClipSeconds = 0.5f;
 constexpr float LineSpacing = 1.5f;     // between two people of the line
-constexpr int CanvasSortOrder = -1;     // below the game's own screens
-const Vector2 ButtonSize{400, 220};
 const Vector2 RealButtonAt{-250, -700};
 const Vector2 FakeButtonAt{250, -700};
 
-GameObject* Child(const std::string& name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
-
-// A controller whose states are entered by triggers of the same name from any state.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
-}
-
 FakeIDButtonHandler* DecisionButton(const char* name, Transform* parent, const Vector2& at, Falsity answer) {
-  auto* o = GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(ButtonSize);
-  o->AddComponent<engine::Image>();
-  auto* handler = o->AddComponent<FakeIDButtonHandler>();
+  auto* handler = TemplateParts::CanvasButton(name, parent, at)->AddComponent<FakeIDButtonHandler>();
   handler->_falsity = answer;
   return handler;
 }
@@ -134,11 +104,8 @@ GameObject* BuildFakeIDTemplate(Transform* parent, const std::vector<FakeIDLevel
   camera->depth = 1;
   manager->_camera = camera;
 
-  auto* canvasObject = GameObject::Create("Canvas", root->transform());
-  canvasObject->AddComponent<engine::RectTransform>();
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = CanvasSortOrder;
-  manager->_canvas = canvas;
+  manager->_canvas = TemplateParts::GameCanvas(root);
+  auto* canvasObject = manager->_canvas->gameObject();
   auto* buttons = GameObject::Create("Buttons", canvasObject->transform());
   buttons->AddComponent<engine::RectTransform>()->Stretch();
   manager->_buttons._animator = AddAnimator(buttons, TriggerController("Buttons", "Hidden", {"Enter", "RealTap", "FakeTap"}, PanelClipSeconds));

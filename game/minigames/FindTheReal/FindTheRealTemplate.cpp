@@ -6,15 +6,18 @@
 #include "game/minigames/FindTheReal/FindTheRealGameplayManager.h"
 #include "game/minigames/FindTheReal/FindTheRealMinigameManager.h"
 #include "game/minigames/FindTheReal/FindTheRealPlayer.h"
+#include "game/minigames/TemplateParts.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/animation/AnimationEventHandlers.h"
-#include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace MiniGames::FindTheReal_Minigame::FindTheRealScripts {
 
+using TemplateParts::AddAnimator;
+using TemplateParts::Child;
+using TemplateParts::TriggerController;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
@@ -28,26 +31,7 @@ constexpr float SwapSeconds = ShuffleSeconds / 2;  // two swaps, one after the o
 constexpr float BoxClipSeconds = 0.4f;
 constexpr float ClapSeconds = 1.0f;
 constexpr float BoxSpacing = 3.0f;
-constexpr int CanvasSortOrder = -1;
 constexpr const char* SwapEvent = "SwapBoxes";
-
-GameObject* Child(const std::string& name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
-
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
 
 // A clip played once from the start, then a still state.
 std::shared_ptr<engine::AnimatorController> OnceController(const std::string& name, std::shared_ptr<engine::AnimationClip> clip,
@@ -57,12 +41,6 @@ std::shared_ptr<engine::AnimatorController> OnceController(const std::string& na
   const int still = c->AddState(after, engine::AnimationClip::Create(after, 1, true));
   c->AddTransition(once, still).WithExitTime(1);
   return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
 }
 
 }  // namespace
@@ -86,11 +64,7 @@ GameObject* BuildFindTheRealTemplate(Transform* parent, const std::vector<bool>&
   AddAnimator(cameraObject, OnceController("MiniGameCamera", intro, "Still"));
   auto* cameraEvents = cameraObject->AddComponent<FindTheRealCameraAnimationEvent>();
 
-  auto* canvasObject = GameObject::Create("Canvas", root->transform());
-  canvasObject->AddComponent<engine::RectTransform>();
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = CanvasSortOrder;
-  manager->_canvas = canvas;
+  manager->_canvas = TemplateParts::GameCanvas(root);
 
   // The first-touch area covers the view just in front of the camera.
   auto* area = Child("TouchArea", cameraObject->transform(), Vector3(0, 0, 2));

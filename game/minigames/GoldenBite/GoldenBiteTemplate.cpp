@@ -5,14 +5,16 @@
 #include "game/minigames/GoldenBite/GoldenBiteLevelManager.h"
 #include "game/minigames/GoldenBite/GoldenBiteMinigameManager.h"
 #include "game/minigames/GoldenBite/GoldenBitePlayer.h"
+#include "game/minigames/TemplateParts.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Collider.h"
-#include "platform/engine/animation/AnimatorController.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace MiniGames::GoldenBite_Minigame::GoldenBiteScripts {
 
+using TemplateParts::AddAnimator;
+using TemplateParts::Child;
+using TemplateParts::TriggerController;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
@@ -35,45 +37,13 @@ constexpr float OffsetZ = 0;
 constexpr float CoinSpacing = 1.0f;
 constexpr float YMaxClamp = 3.5f;
 constexpr float XClamp = 2.5f;
-constexpr int CanvasSortOrder = -1;         // below the game's own screens
 const Vector3 MouthAt{0, 2.5f, OffsetZ};
 const Vector3 HeldAngles{-60, 0, 0};
-const Vector2 ButtonSize{400, 220};
 const Vector2 RealButtonAt{-250, -700};
 const Vector2 FakeButtonAt{250, -700};
 
-GameObject* Child(const std::string& name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
-
-// A controller whose states are entered by triggers of the same name from any state.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
-}
-
 GoldenBiteButtonHandler* DecisionButton(const char* name, Transform* parent, const Vector2& at, Falsity answer) {
-  auto* o = GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(ButtonSize);
-  o->AddComponent<engine::Image>();
-  auto* handler = o->AddComponent<GoldenBiteButtonHandler>();
+  auto* handler = TemplateParts::CanvasButton(name, parent, at)->AddComponent<GoldenBiteButtonHandler>();
   handler->_falsity = answer;
   return handler;
 }
@@ -162,11 +132,8 @@ GameObject* BuildGoldenBiteTemplate(Transform* parent, const std::vector<GoldenB
   manager->_camera = camera;
   manager->_camAnimation = AddAnimator(cameraObject, TriggerController("MiniGameCamera", "Still", {"Real", "Fake"}, ReactionSeconds));
 
-  auto* canvasObject = GameObject::Create("Canvas", root->transform());
-  canvasObject->AddComponent<engine::RectTransform>();
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = CanvasSortOrder;
-  manager->_canvas = canvas;
+  manager->_canvas = TemplateParts::GameCanvas(root);
+  auto* canvasObject = manager->_canvas->gameObject();
   auto* buttons = GameObject::Create("Buttons", canvasObject->transform());
   buttons->AddComponent<engine::RectTransform>()->Stretch();
   manager->_buttonContainer._animator =

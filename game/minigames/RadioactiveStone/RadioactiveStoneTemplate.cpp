@@ -5,15 +5,17 @@
 #include "game/minigames/RadioactiveStone/RadioactiveStoneGameplayManager.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneMinigameManager.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStonePlayer.h"
+#include "game/minigames/TemplateParts.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Mesh.h"
-#include "platform/engine/animation/AnimatorController.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace MiniGames::RadioactiveStone_Minigame::RadioactiveStoneScripts {
 
+using TemplateParts::AddAnimator;
+using TemplateParts::Child;
+using TemplateParts::TriggerController;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
@@ -22,8 +24,6 @@ using engine::Vector3;
 namespace {
 
 // ---- authored values (60 frames a second) ----
-constexpr int CanvasSortOrder = -1;  // below the game's own screens
-const Vector2 ButtonSize{400, 220};
 const Vector2 KeepButtonAt{-250, -700};
 const Vector2 BlowUpButtonAt{250, -700};
 
@@ -34,12 +34,6 @@ struct SpectrumSheet {
 };
 const SpectrumSheet RadioactiveSpectrum{0.6f, 0.04f, 0.15f, engine::Color(0.2f, 1.0f, 0.3f, 1)};
 const SpectrumSheet InertSpectrum{0.08f, 0.04f, 0.02f, engine::Color(0.6f, 0.6f, 0.6f, 1)};
-
-GameObject* Child(const std::string& name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
 
 engine::ParticleSystem* Particles(const char* name, Transform* parent, bool loop) {
   auto* p = Child(name, parent)->AddComponent<engine::ParticleSystem>();
@@ -64,12 +58,8 @@ engine::SkinnedMeshRenderer* Shaped(const char* name, Transform* parent, int sha
 }
 
 RadioactiveStoneDecisionButton* DecisionButton(const char* name, Transform* parent, const Vector2& at, Radioactivity answer) {
-  auto* o = GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(ButtonSize);
+  auto* o = TemplateParts::CanvasButton(name, parent, at);
   o->transform()->SetLocalScale(Vector3(0.0f));
-  o->AddComponent<engine::Image>();
   auto* decision = o->AddComponent<RadioactiveStoneDecisionButton>();
   decision->_button = o->AddComponent<engine::Button>();
   decision->_radioactivity = answer;
@@ -109,11 +99,8 @@ GameObject* BuildRadioactiveStoneTemplate(Transform* parent, const std::vector<R
   cameraObject->AddComponent<engine::PhysicsRaycaster>();
   manager->_camera = camera;
 
-  auto* canvasObject = GameObject::Create("Canvas", root->transform());
-  canvasObject->AddComponent<engine::RectTransform>();
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = CanvasSortOrder;
-  manager->_canvas = canvas;
+  manager->_canvas = TemplateParts::GameCanvas(root);
+  auto* canvasObject = manager->_canvas->gameObject();
   auto* hand = Child("TutorialHand", canvasObject->transform());
   hand->SetActive(false);
   manager->TutorialHandler._hand = hand;

@@ -66,19 +66,6 @@ class FakeIDFixture : public gamebench::MiniGameBench {
     }
   }
 
-  // The contract entries that tell the first run's outcome (stages, scores, finishes, the
-  // popup), up to its delayed finish or its popup.
-  std::vector<std::string> Outcome() const {
-    std::vector<std::string> kept;
-    for (const auto& text : ContractTexts()) {
-      if (text.rfind("stage ", 0) == 0 || text.rfind("score ", 0) == 0 || text.rfind("finish ", 0) == 0 ||
-          text == "second chance opening")
-        kept.push_back(text);
-      if (text.rfind("finish delay", 0) == 0 || text == "second chance opening") break;
-    }
-    return kept;
-  }
-
   // The first time the host started the game.
   double startedAt = -1;
 

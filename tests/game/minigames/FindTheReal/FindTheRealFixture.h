@@ -86,17 +86,6 @@ class FindTheRealFixture : public gamebench::MiniGameBench {
     return n;
   }
 
-  std::vector<std::string> Outcome() const {
-    std::vector<std::string> kept;
-    for (const auto& text : ContractTexts()) {
-      if (text.rfind("stage ", 0) == 0 || text.rfind("score ", 0) == 0 || text.rfind("finish ", 0) == 0 ||
-          text == "second chance opening")
-        kept.push_back(text);
-      if (text.rfind("finish delay", 0) == 0 || text == "second chance opening") break;
-    }
-    return kept;
-  }
-
   double firstTouchAt = -1;
   double tappedAt = -1;
   double lastTap = -1;

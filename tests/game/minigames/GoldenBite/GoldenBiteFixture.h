@@ -67,19 +67,6 @@ class GoldenBiteFixture : public gamebench::MiniGameBench {
     Tap((answer == Falsity::Real ? Level()->Buttons().realButton : Level()->Buttons().fakeButton)->gameObject());
   }
 
-  // The first run's outcome (stages, scores, finishes, the popup), up to its delayed finish or
-  // its popup.
-  std::vector<std::string> Outcome() const {
-    std::vector<std::string> kept;
-    for (const auto& text : ContractTexts()) {
-      if (text.rfind("stage ", 0) == 0 || text.rfind("score ", 0) == 0 || text.rfind("finish ", 0) == 0 ||
-          text == "second chance opening")
-        kept.push_back(text);
-      if (text.rfind("finish delay", 0) == 0 || text == "second chance opening") break;
-    }
-    return kept;
-  }
-
   std::string TesterState() const {
     return Level()->SelectedTester()->_animator->GetCurrentAnimatorStateInfo(0).name;
   }

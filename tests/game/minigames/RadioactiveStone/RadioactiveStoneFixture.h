@@ -93,16 +93,6 @@ class RadioactiveStoneFixture : public gamebench::MiniGameBench {
     return at;
   }
 
-  // The stages, scores, finishes and popups, in order.
-  std::vector<std::string> Outcome() const {
-    std::vector<std::string> kept;
-    for (const auto& text : ContractTexts())
-      if (text.rfind("stage ", 0) == 0 || text.rfind("score ", 0) == 0 || text.rfind("finish ", 0) == 0 ||
-          text == "second chance opening")
-        kept.push_back(text);
-    return kept;
-  }
-
   double decidedAt = -1;
 
   static std::vector<Radioactivity>& Stones() {

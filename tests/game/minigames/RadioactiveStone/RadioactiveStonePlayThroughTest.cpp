@@ -16,9 +16,7 @@ TEST_P(RadioactiveStoneLevels, RightDecisionsEarnEightyEachThenFinishASecondAfte
   StartAuthored(GetParam());
   ASSERT_TRUE(PlayToEnd(true));
   ASSERT_TRUE(AdvanceUntil([this] { return FinishDelay() >= 0; }, 2));
-  auto outcome = Outcome();
-  outcome.resize(std::min<std::size_t>(outcome.size(), 7));
-  EXPECT_EQ(outcome, (std::vector<std::string>{"score 80", "stage true", "score 80", "stage true", "finish true", "score 50",
+  EXPECT_EQ(Outcome(), (std::vector<std::string>{"score 80", "stage true", "score 80", "stage true", "finish true", "score 50",
                                                "finish delay 0.60"}))
       << "the 50 is the framework's end-of-game score; " << ContractJoined();
   double second = -1;
@@ -46,7 +44,7 @@ TEST_P(RadioactiveStoneLevels, BlowingUpTheRadioactiveStoneKillsTheCustomerAndNe
   EXPECT_FALSE(Gameplay()->_container->activeSelf());
   // The second stone moves in behind the popup; the popup alone decides what follows.
   AdvanceUntil([] { return false; }, 4);
-  EXPECT_EQ(Outcome(), (std::vector<std::string>{"second chance opening", "stage true"})) << ContractJoined();
+  EXPECT_EQ(Outcome(false), (std::vector<std::string>{"second chance opening", "stage true"})) << ContractJoined();
 }
 
 INSTANTIATE_TEST_SUITE_P(MaToMc, RadioactiveStoneLevels, ::testing::Values(0, 1, 2));
