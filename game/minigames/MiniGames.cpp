@@ -3,12 +3,20 @@
 #include <array>
 
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
+#include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FindTheReal/FindTheRealTemplate.h"
+#include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 
 namespace MiniGames {
 
 std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
+      FakeID_Minigame::FakeIDScripts::FakeIDModule(),
+      RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
+      GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
+      FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
   };
   return Modules;
 }

@@ -158,6 +158,17 @@ double MiniGameBench::TimeOf(const std::string& text) const {
   return -1;
 }
 
+std::vector<std::string> MiniGameBench::Outcome(bool firstRunOnly) const {
+  std::vector<std::string> kept;
+  for (const auto& e : _contract) {
+    const bool end = e.text.rfind("finish delay", 0) == 0 || e.text == "second chance opening";
+    if (e.text.rfind("stage ", 0) == 0 || e.text.rfind("score ", 0) == 0 || e.text.rfind("finish ", 0) == 0 || end)
+      kept.push_back(e.text);
+    if (end && firstRunOnly) break;
+  }
+  return kept;
+}
+
 int MiniGameBench::HapticCount(engine::HapticTypes type) const { return static_cast<int>(HapticTimes(type).size()); }
 
 std::vector<double> MiniGameBench::HapticTimes(engine::HapticTypes type) const {

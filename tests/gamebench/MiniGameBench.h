@@ -71,6 +71,9 @@ class MiniGameBench : public WholeGameFixture {
   // The time of the first entry with the text, -1 when none.
   double TimeOf(const std::string& text) const;
   bool Has(const std::string& text) const { return TimeOf(text) >= 0; }
+  // The entries that tell how a run went (stages, scores, finishes and the second-chance
+  // opening) in order; with firstRunOnly, up to the first delayed finish or opening.
+  std::vector<std::string> Outcome(bool firstRunOnly = true) const;
   // The measured delay of the finish, -1 before the delayed closing.
   double FinishDelay() const { return _finishDelay; }
 

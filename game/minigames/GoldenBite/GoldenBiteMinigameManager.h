@@ -1,0 +1,58 @@
+#pragma once
+// The gold-bite mini-game on the template's root: builds the level that the mini-game level
+// index chooses (wrapping over the level templates), lets the selected rewarded item choose
+// the tester, and ends play: a finish when every coin is sorted rightly, -80 and the
+// second-chance popup a second after the first wrong answer.
+#include <vector>
+
+#include "game/framework/managers/MiniGameManager.h"
+#include "game/minigames/GoldenBite/ButtonContainer.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace MiniGames::GoldenBite_Minigame::GoldenBiteScripts {
+
+class GoldenBiteLevelManager;
+
+class GoldenBiteMinigameManager : public MiniGameSystem::Managers::MiniGameManager {
+ public:
+  static constexpr int LossScore = -80;
+  static constexpr float FinishDelay = 1.0f;
+  static constexpr float SecondChanceDelay = 1.0f;
+
+  // The running game, from its before-activation hook until it is destroyed.
+  static inline engine::Ref<GoldenBiteMinigameManager> Instance;
+
+  engine::Ref<engine::Camera> _camera;
+  engine::Ref<engine::Canvas> _canvas;
+  ButtonContainer _buttonContainer;
+  engine::Ref<engine::Animator> _camAnimation;  // "Real", "Fake"
+  engine::Ref<engine::GameObject> _tutorialHand;
+  std::vector<engine::Template> _levels;
+
+  engine::Camera* MiniGameCamera() const override { return _camera.Get(); }
+  engine::Canvas* MiniGameCanvas() const override { return _canvas.Get(); }
+  bool HasFailScreen() const override { return true; }
+  bool HideRestartButton() const override { return false; }
+  bool HasOwnKeyCollectionImplementation() const override { return false; }
+  bool HasOwnRestartSystem() const override { return false; }
+  void OnJustBeforeMiniGameActivated(int miniGameLevelIndex) override;
+  void OnJustAfterMiniGameActivated() override;
+  void OnJustBeforeMiniGameDeActivated() override {}
+  void OnJustAfterMiniGameDeActivated() override {}
+
+  void Finish(bool isWon);
+  void CloseTutorial();
+  void SendStage(bool success) { StageCompleted(success); }
+
+  GoldenBiteLevelManager* CurrentLevel() const { return _currentLevel.Get(); }
+
+  void OnDestroy() override;
+
+ private:
+  engine::Ref<GoldenBiteLevelManager> _currentLevel;
+};
+
+}  // namespace MiniGames::GoldenBite_Minigame::GoldenBiteScripts
