@@ -3,12 +3,14 @@
 #include <array>
 
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
+#include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 
 namespace MiniGames {
 
 std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
+      FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
   };
   return Modules;
 }

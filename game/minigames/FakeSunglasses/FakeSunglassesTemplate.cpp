@@ -1,0 +1,215 @@
+#include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
+
+#include <memory>
+#include <vector>
+
+#include "game/minigames/FakeSunglasses/FakeSunglassesCameraController.h"
+#include "game/minigames/FakeSunglasses/FakeSunglassesInspectBar.h"
+#include "game/minigames/FakeSunglasses/FakeSunglassesLevelManager.h"
+#include "game/minigames/FakeSunglasses/FakeSunglassesMinigameManager.h"
+#include "game/minigames/FakeSunglasses/FakeSunglassesPlayer.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/animation/AnimationEventHandlers.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace MiniGames::FakeSunglasses_Minigame::FakeSunglassesScripts {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// ---- authored values (60 frames a second; the canvas is the 1080 x 1920 screen) ----
+constexpr float ButtonAppearTime = 1.2f;     // seconds of dragging per pair
+constexpr float DampenFactor = 8;
+constexpr float StepValue = 0.004f;           // world units a pixel of drag
+constexpr float CameraSpeed = 4;
+constexpr float BarAnimTime = 0.25f;
+constexpr float PanelClipSeconds = 0.3f;
+constexpr float LightClipSeconds = 0.2f;
+const Vector2 LightMin{-1.5f, -0.8f};
+const Vector2 LightMax{1.5f, 0.8f};
+const Vector3 CameraPosition{0, 0.2f, -6};
+const Vector3 LightStart{0, 0, -0.6f};
+const Vector2 ButtonSize{400, 200};
+constexpr float ButtonY = -620;               // anchored, from the screen centre
+constexpr float ButtonX = 260;
+
+GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
+  auto* o = GameObject::Create(name, parent);
+  o->transform()->SetLocalPosition(localPosition);
+  return o;
+}
+
+// A screen element at an anchored position from its parent's centre.
+GameObject* Element(const char* name, Transform* parent, const Vector2& at, const Vector2& size) {
+  auto* o = GameObject::Create(name, parent);
+  auto* rect = o->AddComponent<engine::RectTransform>();
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+  return o;
+}
+
+// A controller whose states are entered by triggers of the same name from any state.
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
+                                                              const std::vector<std::string>& triggers, float clipSeconds) {
+  auto c = std::make_shared<engine::AnimatorController>(name);
+  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
+  for (const auto& trigger : triggers) {
+    c->AddTrigger(trigger);
+    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
+    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
+  }
+  return c;
+}
+
+engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
+  auto* a = o->AddComponent<engine::Animator>();
+  a->SetController(std::move(controller));
+  return a;
+}
+
+FakeSunglassesButtonHandler* DecisionButton(const char* name, Transform* panel, float x, Falsity falsity) {
+  auto* o = Element(name, panel, {x, ButtonY}, ButtonSize);
+  o->AddComponent<engine::Image>();
+  o->transform()->SetLocalScale(engine::Vectors::Zero);  // hidden until the panel enters
+  auto* button = o->AddComponent<FakeSunglassesButtonHandler>();
+  button->_falsity = falsity;
+  return button;
+}
+
+// The decision panel: its "Enter" clip shows the buttons, its tap clips hide them at their end.
+ButtonContainer BuildPanel(Transform* canvas) {
+  auto* panel = Element("DecisionPanel", canvas, {0, 0}, {1080, 1920});
+  ButtonContainer container;
+  container.realButton = DecisionButton("RealButton", panel->transform(), -ButtonX, Falsity::Real);
+  container.fakeButton = DecisionButton("FakeButton", panel->transform(), ButtonX, Falsity::Fake);
+  auto controller = TriggerController("DecisionPanel", "Hidden", {"Enter", "RealTap", "FakeTap"}, PanelClipSeconds);
+  controller->State(controller->StateIndex("Enter")).clip->AddEvent(0, "ShowButtons");
+  for (const char* tap : {"RealTap", "FakeTap"})
+    controller->State(controller->StateIndex(tap)).clip->AddEvent(PanelClipSeconds, "HideButtons");
+  container._animation = AddAnimator(panel, controller);
+  engine::Ref<GameObject> real(container.realButton->gameObject());
+  engine::Ref<GameObject> fake(container.fakeButton->gameObject());
+  auto scaleButtons = [real, fake](float scale) {
+    for (const auto& b : {real, fake})
+      if (b) b->transform()->SetLocalScale(Vector3(scale));
+  };
+  engine::AnimationEventHandlers::Register(panel, "ShowButtons", panel, std::function<void()>([scaleButtons] { scaleButtons(1); }));
+  engine::AnimationEventHandlers::Register(panel, "HideButtons", panel, std::function<void()>([scaleButtons] { scaleButtons(0); }));
+  return container;
+}
+
+// ---- level content ----
+
+struct LevelSheet {
+  const char* name;
+  std::vector<Falsity> pairs;
+};
+
+const std::vector<LevelSheet>& Levels() {
+  static const std::vector<LevelSheet> levels = {
+      {"Level_Shades", {Falsity::Real, Falsity::Fake, Falsity::Real}},
+  };
+  return levels;
+}
+
+GameObject* BuildLevel(Transform* parent, const LevelSheet& sheet) {
+  auto* root = Child(sheet.name, parent);
+  auto* level = root->AddComponent<FakeSunglassesLevelManager>();
+
+  auto* lightObject = Child("Light", root->transform(), LightStart);
+  auto* light = lightObject->AddComponent<FakeSunglassesLightController>();
+  light->_animation = AddAnimator(lightObject, TriggerController("Light", "Off", {"On", "Off"}, LightClipSeconds));
+  light->_buttonAppearTime = ButtonAppearTime;
+  light->_dampenFactor = DampenFactor;
+  light->_stepValue = StepValue;
+  light->_minClamp = LightMin;
+  light->_maxClamp = LightMax;
+  level->_lightController = light;
+
+  for (std::size_t i = 0; i < sheet.pairs.size(); ++i) {
+    auto* model = Child(("Pair_" + std::to_string(i)).c_str(), root->transform());
+    Child("Lens_Left", model->transform(), {-0.35f, 0, 0});
+    Child("Lens_Right", model->transform(), {0.35f, 0, 0});
+    if (i > 0) {  // only the first pair is in view at the start
+      model->transform()->SetLocalScale(engine::Vectors::Zero);
+      model->SetActive(false);
+    }
+    level->_sunglassesList.push_back({sheet.pairs[i], model});
+  }
+  return root;
+}
+
+}  // namespace
+
+GameObject* BuildFakeSunglassesTemplate(Transform* parent) {
+  auto* root = GameObject::Create("FakeSunglasses", parent);
+  root->SetActive(false);
+  auto* manager = root->AddComponent<FakeSunglassesMinigameManager>();
+  manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::FakeSunglasses;
+  manager->_endGameScore = 50;
+
+  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraPosition);
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->fieldOfView = 40;
+  camera->depth = 1;
+  manager->_camera = camera;
+  auto* follower = cameraObject->AddComponent<FakeSunglassesCameraController>();
+  follower->_cameraSpeed = CameraSpeed;
+  manager->_camController = follower;
+
+  // Under the screens' canvas, so popups take touches over the drag area.
+  auto* canvasObject = Element("Canvas", root->transform(), {0, 0}, {1080, 1920});
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->sortingOrder = -1;
+  manager->_canvas = canvas;
+  Transform* ui = canvasObject->transform();
+
+  auto* dragArea = Element("DragArea", ui, {0, 0}, {1080, 1920});
+  dragArea->GetComponent<engine::RectTransform>()->Stretch();
+  dragArea->AddComponent<engine::Image>()->color = engine::Color::Clear();
+  manager->_inputHandler = dragArea->AddComponent<MiniGameSystem::Input::GenericInputHandler>();
+
+  auto* bar = Element("InspectBar", ui, {0, 650}, {600, 60});
+  bar->transform()->SetLocalScale(engine::Vectors::Zero);
+  auto* fill = Element("Fill", bar->transform(), {0, 0}, {600, 60})->AddComponent<engine::Image>();
+  fill->raycastTarget = false;
+  fill->SetFillAmount(0);
+  auto* inspectBar = bar->AddComponent<FakeSunglassesInspectBar>();
+  inspectBar->_fillImage = fill;
+  inspectBar->_barAnimTime = BarAnimTime;
+  manager->_inspectBar = inspectBar;
+
+  auto* hand = Element("HandTutorial", ui, {0, -150}, {160, 160});
+  hand->AddComponent<engine::Image>()->raycastTarget = false;
+  manager->_handTutorial = hand;
+
+  manager->_buttonContainer = BuildPanel(ui);
+
+  for (const auto& sheet : Levels()) {
+    manager->_levels.push_back({std::string(FakeSunglassesTemplateAddress) + "/" + sheet.name,
+                                [&sheet](Transform* levelParent) { return BuildLevel(levelParent, sheet); }});
+  }
+  return root;
+}
+
+void RegisterFakeSunglassesTemplate(const std::string& address) {
+  engine::Assets::RegisterTemplate(address, [](Transform* parent) { return BuildFakeSunglassesTemplate(parent); });
+}
+
+MiniGameModule FakeSunglassesModule() {
+  MiniGameModule module;
+  module.Kind = MiniGameSystem::GameData::MiniGameTypes::FakeSunglasses;
+  module.RegisterTemplate = &RegisterFakeSunglassesTemplate;
+  module.LevelCount = FakeSunglassesLevelCount;
+  module.CanFail = true;
+  module.AddPlayer = &AddPlayerTo<FakeSunglassesPlayer, FakeSunglassesMinigameManager>;
+  return module;
+}
+
+}  // namespace MiniGames::FakeSunglasses_Minigame::FakeSunglassesScripts
