@@ -4,12 +4,14 @@
 
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
+#include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
 
 namespace MiniGames {
 
 std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
+      PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
   };
   return Modules;

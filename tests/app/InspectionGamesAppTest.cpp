@@ -19,6 +19,9 @@ struct Entry {
 
 const std::vector<Entry>& Order() {
   static const std::vector<Entry> order = {
+      {"Ya", "PictureOrReal", true},
+      {"Yb", "PictureOrReal", true},
+      {"Yc", "PictureOrReal", true},
       {"AEa", "FakeSunglasses", true},
   };
   return order;

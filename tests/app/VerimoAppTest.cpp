@@ -93,7 +93,7 @@ TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
   EXPECT_TRUE(second.Has("progress loaded: next level 13, money " + std::to_string(money))) << second.out;
   const auto startedLines = second.LevelsStarted();
   ASSERT_FALSE(startedLines.empty());
-  EXPECT_EQ(startedLines.front(), "level 26 (AEa, FakeSunglasses) started") << "levels 13 to 25 are skipped";
+  EXPECT_EQ(startedLines.front(), "level 25 (Ya, PictureOrReal) started") << "levels 13 to 24 are skipped";
   EXPECT_GT(second.Summary("money"), money);
 }
 

@@ -73,6 +73,18 @@ engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorCon
   return a;
 }
 
+// The light's animation: off until a finger is down, on until it lifts.
+std::shared_ptr<engine::AnimatorController> LightController() {
+  auto c = std::make_shared<engine::AnimatorController>("Light");
+  const int off = c->AddState("Off", engine::AnimationClip::Create("Off", LightClipSeconds, true));
+  const int on = c->AddState("On", engine::AnimationClip::Create("On", LightClipSeconds, true));
+  c->AddTrigger("On");
+  c->AddTrigger("Off");
+  c->AddTransition(off, on).AddCondition(engine::AnimatorConditionMode::If, 0, "On");
+  c->AddTransition(on, off).AddCondition(engine::AnimatorConditionMode::If, 0, "Off");
+  return c;
+}
+
 FakeSunglassesButtonHandler* DecisionButton(const char* name, Transform* panel, float x, Falsity falsity) {
   auto* o = Element(name, panel, {x, ButtonY}, ButtonSize);
   o->AddComponent<engine::Image>();
@@ -124,7 +136,7 @@ GameObject* BuildLevel(Transform* parent, const LevelSheet& sheet) {
 
   auto* lightObject = Child("Light", root->transform(), LightStart);
   auto* light = lightObject->AddComponent<FakeSunglassesLightController>();
-  light->_animation = AddAnimator(lightObject, TriggerController("Light", "Off", {"On", "Off"}, LightClipSeconds));
+  light->_animation = AddAnimator(lightObject, LightController());
   light->_buttonAppearTime = ButtonAppearTime;
   light->_dampenFactor = DampenFactor;
   light->_stepValue = StepValue;

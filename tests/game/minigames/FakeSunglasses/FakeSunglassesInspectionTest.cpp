@@ -10,9 +10,13 @@ namespace {
 
 class FakeSunglassesInspectionTest : public FakeSunglassesFixture {};
 
-TEST_F(FakeSunglassesInspectionTest, HoldingTheFingerStillFillsNothing) {
+TEST_F(FakeSunglassesInspectionTest, HoldingTheFingerStillFillsNothingAndTheLightIsOnWhileItIsDown) {
   StartLevel();
+  auto lightState = [this] { return Light()->_animation->GetCurrentAnimatorStateInfo(0).name; };
+  EXPECT_EQ(lightState(), "Off");
   Hold();
+  Frames(1);
+  EXPECT_EQ(lightState(), "On") << "a press switches the light on";
   Advance(2 * Light()->_buttonAppearTime);
   EXPECT_EQ(dragEvents, 0);
   EXPECT_FLOAT_EQ(Light()->ButtonTimer(), 0);
@@ -20,6 +24,8 @@ TEST_F(FakeSunglassesInspectionTest, HoldingTheFingerStillFillsNothing) {
   EXPECT_FALSE(ButtonsIn());
   EXPECT_EQ(PanelState(), "Hidden");
   Lift();
+  Frames(1);
+  EXPECT_EQ(lightState(), "Off") << "lifting the finger switches it off";
 }
 
 TEST_F(FakeSunglassesInspectionTest, ButtonsComeInExactlyWhenDragTimeReachesTheAppearTimeAndTheCountRestartsPerPair) {
