@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
@@ -12,6 +13,7 @@ std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
+      FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
   };
   return Modules;

@@ -22,6 +22,7 @@ const std::vector<Entry>& Order() {
       {"Ya", "PictureOrReal", true},
       {"Yb", "PictureOrReal", true},
       {"Yc", "PictureOrReal", true},
+      {"AAa", "FakeCreditCard", true},
       {"AEa", "FakeSunglasses", true},
   };
   return order;

@@ -81,19 +81,19 @@ TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
   const auto first = Run({"--autoplay", "--levels", "2"});
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.Summary("won"), 2);
-  EXPECT_EQ(first.Summary("skipped"), 10);
+  EXPECT_EQ(first.Summary("skipped"), 9);
   EXPECT_TRUE(first.Has("level 2 (Ha, FakeMoney) skipped: its mini-game is not built"));
   const long money = first.Summary("money");
   ASSERT_GT(money, 0);
-  EXPECT_EQ(Stored(Settings(), LevelKey), 12) << "after Aa (level 1) and Ab (level 12)";
+  EXPECT_EQ(Stored(Settings(), LevelKey), 11) << "after Aa (level 1) and AAa (level 11)";
   EXPECT_EQ(Stored(Settings(), MoneyKey), money);
 
   const auto second = Run({"--autoplay", "--levels", "1"});
   ASSERT_EQ(second.status, 0) << second.err;
-  EXPECT_TRUE(second.Has("progress loaded: next level 13, money " + std::to_string(money))) << second.out;
+  EXPECT_TRUE(second.Has("progress loaded: next level 12, money " + std::to_string(money))) << second.out;
   const auto startedLines = second.LevelsStarted();
   ASSERT_FALSE(startedLines.empty());
-  EXPECT_EQ(startedLines.front(), "level 25 (Ya, PictureOrReal) started") << "levels 13 to 24 are skipped";
+  EXPECT_EQ(startedLines.front(), "level 12 (Ab, FakeDetector) started") << "the level after the saved one";
   EXPECT_GT(second.Summary("money"), money);
 }
 

@@ -1,6 +1,6 @@
 // A first run on a fresh data folder with no remote configuration, through the real scene:
-// the built-in order of 32 levels, the FakeDetector levels played to success, the others
-// skipped, the progress stored after each level, and what the operator reads in the events
+// the built-in order of 32 levels, the levels of the built mini-games played to success, the
+// others skipped, the progress stored after each level, and what the operator reads in the events
 // file.
 #include <gtest/gtest.h>
 
@@ -41,13 +41,13 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
   EXPECT_EQ(engine::SettingsStore::GetInt("MiniGamePlayed_A", 0), 1);
   // The level-end popup closes by itself and leads on.
   ASSERT_TRUE(RunUntil([this] { return started.size() == 2; }, 60));
-  EXPECT_EQ(started[1], LevelIDs::Ab);
-  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 11) << "level 12";
+  EXPECT_EQ(started[1], LevelIDs::AAa);
+  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 10) << "level 11";
 
   ASSERT_TRUE(RunUntilLevelEnds(2));
   EXPECT_TRUE(results[1]);
   EXPECT_GT(GameDataManager::Score(), moneyAfterFirst);
-  EXPECT_EQ(GameDataManager::CurrentLevel(), 12);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 11);
   Frames(2);
 
   const auto events = Events();
@@ -68,7 +68,7 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
       EXPECT_FALSE(Parameter(e, "LevelTag").empty()) << name << " carries the game progress";
     }
   }
-  EXPECT_EQ(skipped, (std::vector<std::string>{"Ha", "Wa", "Qa", "Ga", "Na", "Ca", "AIa", "AGa", "ACa", "AAa"}));
+  EXPECT_EQ(skipped, (std::vector<std::string>{"Ha", "Wa", "Qa", "Ga", "Na", "Ca", "AIa", "AGa", "ACa"}));
   EXPECT_EQ(counts["SDK_LevelStart"], 2);
   EXPECT_EQ(counts["SDK_LevelComplete"], 2);
   EXPECT_GE(counts["GD_StageComplete"], 2);
