@@ -6,6 +6,7 @@
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
+#include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 
 namespace MiniGames {
 
@@ -14,6 +15,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
+      SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
   };
   return Modules;

@@ -24,6 +24,7 @@ const std::vector<Entry>& Order() {
       {"Yc", "PictureOrReal", true},
       {"AAa", "FakeCreditCard", true},
       {"AEa", "FakeSunglasses", true},
+      {"ABa", "SuperFakeCar", false},
   };
   return order;
 }
