@@ -1,12 +1,9 @@
 #include "game/minigames/FakeCreditCard/FakeCreditCardMinigameManager.h"
 
-#include <string>
-
-#include "game/framework/extensions/Extensions.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/minigames/FakeCreditCard/FakeCCLevelManager.h"
+#include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace MiniGames::FakeCreditCard_Minigame::FakeCreditCardScripts {
@@ -15,17 +12,7 @@ using MiniGameSystem::Managers::VibrationManager;
 
 void FakeCreditCardMinigameManager::OnJustBeforeMiniGameActivated(int miniGameLevelIndex) {
   Instance = this;
-  if (_levels.empty()) {
-    engine::Debug::LogError("FakeCreditCard content: the mini-game has no level template");
-    return;
-  }
-  const int index = MiniGameSystem::Extensions::WrapIndex(miniGameLevelIndex, static_cast<int>(_levels.size()));
-  engine::GameObject* instance = engine::Assets::Instantiate(_levels[static_cast<std::size_t>(index)], transform());
-  _currentLevel = instance ? instance->GetComponent<FakeCCLevelManager>() : nullptr;
-  if (!_currentLevel) {
-    engine::Debug::LogError("FakeCreditCard content: level template " + std::to_string(index) + " has no level manager");
-    if (instance) engine::Destroy(instance);
-  }
+  _currentLevel = Authoring::InstantiateLevel<FakeCCLevelManager>(_levels, miniGameLevelIndex, transform(), "FakeCreditCard");
 }
 
 void FakeCreditCardMinigameManager::OnJustAfterMiniGameActivated() {

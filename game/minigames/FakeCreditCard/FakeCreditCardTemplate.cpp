@@ -6,14 +6,12 @@
 #include "game/minigames/FakeCreditCard/FakeCCLevelManager.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardMinigameManager.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardPlayer.h"
+#include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
-#include "platform/engine/animation/AnimationEventHandlers.h"
 #include "platform/engine/animation/AnimatorController.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextLabel.h"
 
 namespace MiniGames::FakeCreditCard_Minigame::FakeCreditCardScripts {
@@ -54,67 +52,19 @@ constexpr float ButtonX = 260;
 const engine::Color ScreenDefault{0.2f, 0.55f, 1.0f, 1};
 const engine::Color ScreenWarning{1.0f, 0.6f, 0.0f, 1};
 
-GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
+using Authoring::AddAnimator;
+using Authoring::Child;
+using Authoring::Element;
+using Authoring::TriggerController;
 
-GameObject* Element(const char* name, Transform* parent, const Vector2& at, const Vector2& size) {
-  auto* o = GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-  return o;
-}
-
-// A controller whose states are entered by triggers of the same name from any state.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
-}
-
-FakeCCButtonHandler* DecisionButton(const char* name, Transform* panel, float x, Falsity falsity) {
-  auto* o = Element(name, panel, {x, 0}, ButtonSize);
-  o->AddComponent<engine::Image>();
-  o->transform()->SetLocalScale(engine::Vectors::Zero);  // hidden until the panel enters
-  auto* button = o->AddComponent<FakeCCButtonHandler>();
-  button->_falsity = falsity;
-  return button;
-}
-
-// The buttons' panel: its "Enter" clip shows the buttons, its tap clips hide them at their end.
+// The decision buttons: the "Enter" clip shows them, the tap clips hide them at their end.
 ButtonContainer BuildButtons(Transform* canvas) {
-  auto* panel = Element("DecisionButtons", canvas, {0, 0}, {1080, 1920});
+  const auto panel = Authoring::BuildDecisionPanel("DecisionButtons", canvas, ButtonSize, ButtonX, 0, ClipSeconds);
   ButtonContainer container;
-  container.realButton = DecisionButton("RealButton", panel->transform(), -ButtonX, Falsity::Real);
-  container.fakeButton = DecisionButton("FakeButton", panel->transform(), ButtonX, Falsity::Fake);
-  auto controller = TriggerController("DecisionButtons", "Hidden", {"Enter", "RealTap", "FakeTap"}, ClipSeconds);
-  controller->State(controller->StateIndex("Enter")).clip->AddEvent(0, "ShowButtons");
-  for (const char* tap : {"RealTap", "FakeTap"})
-    controller->State(controller->StateIndex(tap)).clip->AddEvent(ClipSeconds, "HideButtons");
-  container._animator = AddAnimator(panel, controller);
-  engine::Ref<GameObject> real(container.realButton->gameObject());
-  engine::Ref<GameObject> fake(container.fakeButton->gameObject());
-  auto scaleButtons = [real, fake](float scale) {
-    for (const auto& b : {real, fake})
-      if (b) b->transform()->SetLocalScale(Vector3(scale));
-  };
-  engine::AnimationEventHandlers::Register(panel, "ShowButtons", panel, std::function<void()>([scaleButtons] { scaleButtons(1); }));
-  engine::AnimationEventHandlers::Register(panel, "HideButtons", panel, std::function<void()>([scaleButtons] { scaleButtons(0); }));
+  container.realButton = panel.real->AddComponent<FakeCCButtonHandler>();
+  container.fakeButton = panel.fake->AddComponent<FakeCCButtonHandler>();
+  container.fakeButton->_falsity = Falsity::Fake;
+  container._animator = panel.animator;
   return container;
 }
 
@@ -239,12 +189,8 @@ GameObject* BuildFakeCreditCardTemplate(Transform* parent) {
   manager->_camera = camera;
   manager->_camAnimator = AddAnimator(cameraObject, TriggerController("MiniGameCamera", "Counter", {"Out"}, 0.8f));
 
-  // Under the screens' canvas, so popups take touches over the buttons.
-  auto* canvasObject = Element("Canvas", root->transform(), {0, 0}, {1080, 1920});
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = -1;
-  manager->_canvas = canvas;
-  manager->_buttonContainer = BuildButtons(canvasObject->transform());
+  manager->_canvas = Authoring::GameCanvas(root->transform());
+  manager->_buttonContainer = BuildButtons(manager->_canvas->transform());
 
   for (const auto& sheet : Levels()) {
     manager->_levels.push_back({std::string(FakeCreditCardTemplateAddress) + "/" + sheet.name,

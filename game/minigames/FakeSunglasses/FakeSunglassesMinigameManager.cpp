@@ -1,12 +1,9 @@
 #include "game/minigames/FakeSunglasses/FakeSunglassesMinigameManager.h"
 
-#include <string>
-
-#include "game/framework/extensions/Extensions.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesLevelManager.h"
+#include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace MiniGames::FakeSunglasses_Minigame::FakeSunglassesScripts {
@@ -15,17 +12,7 @@ using MiniGameSystem::Managers::VibrationManager;
 
 void FakeSunglassesMinigameManager::OnJustBeforeMiniGameActivated(int miniGameLevelIndex) {
   Instance = this;
-  if (_levels.empty()) {
-    engine::Debug::LogError("FakeSunglasses content: the mini-game has no level template");
-    return;
-  }
-  const int index = MiniGameSystem::Extensions::WrapIndex(miniGameLevelIndex, static_cast<int>(_levels.size()));
-  engine::GameObject* instance = engine::Assets::Instantiate(_levels[static_cast<std::size_t>(index)], transform());
-  _currentLevel = instance ? instance->GetComponent<FakeSunglassesLevelManager>() : nullptr;
-  if (!_currentLevel) {
-    engine::Debug::LogError("FakeSunglasses content: level template " + std::to_string(index) + " has no level manager");
-    if (instance) engine::Destroy(instance);
-  }
+  _currentLevel = Authoring::InstantiateLevel<FakeSunglassesLevelManager>(_levels, miniGameLevelIndex, transform(), "FakeSunglasses");
 }
 
 void FakeSunglassesMinigameManager::OnJustAfterMiniGameActivated() {

@@ -8,8 +8,8 @@
 #include "game/minigames/FakeSunglasses/FakeSunglassesLevelManager.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesMinigameManager.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesPlayer.h"
+#include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/animation/AnimationEventHandlers.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -39,39 +39,10 @@ const Vector2 ButtonSize{400, 200};
 constexpr float ButtonY = -620;               // anchored, from the screen centre
 constexpr float ButtonX = 260;
 
-GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
-
-// A screen element at an anchored position from its parent's centre.
-GameObject* Element(const char* name, Transform* parent, const Vector2& at, const Vector2& size) {
-  auto* o = GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-  return o;
-}
-
-// A controller whose states are entered by triggers of the same name from any state.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
-}
+using Authoring::AddAnimator;
+using Authoring::Child;
+using Authoring::Element;
+using Authoring::TriggerController;
 
 // The light's animation: off until a finger is down, on until it lifts.
 std::shared_ptr<engine::AnimatorController> LightController() {
@@ -85,34 +56,14 @@ std::shared_ptr<engine::AnimatorController> LightController() {
   return c;
 }
 
-FakeSunglassesButtonHandler* DecisionButton(const char* name, Transform* panel, float x, Falsity falsity) {
-  auto* o = Element(name, panel, {x, ButtonY}, ButtonSize);
-  o->AddComponent<engine::Image>();
-  o->transform()->SetLocalScale(engine::Vectors::Zero);  // hidden until the panel enters
-  auto* button = o->AddComponent<FakeSunglassesButtonHandler>();
-  button->_falsity = falsity;
-  return button;
-}
-
 // The decision panel: its "Enter" clip shows the buttons, its tap clips hide them at their end.
 ButtonContainer BuildPanel(Transform* canvas) {
-  auto* panel = Element("DecisionPanel", canvas, {0, 0}, {1080, 1920});
+  const auto panel = Authoring::BuildDecisionPanel("DecisionPanel", canvas, ButtonSize, ButtonX, ButtonY, PanelClipSeconds);
   ButtonContainer container;
-  container.realButton = DecisionButton("RealButton", panel->transform(), -ButtonX, Falsity::Real);
-  container.fakeButton = DecisionButton("FakeButton", panel->transform(), ButtonX, Falsity::Fake);
-  auto controller = TriggerController("DecisionPanel", "Hidden", {"Enter", "RealTap", "FakeTap"}, PanelClipSeconds);
-  controller->State(controller->StateIndex("Enter")).clip->AddEvent(0, "ShowButtons");
-  for (const char* tap : {"RealTap", "FakeTap"})
-    controller->State(controller->StateIndex(tap)).clip->AddEvent(PanelClipSeconds, "HideButtons");
-  container._animation = AddAnimator(panel, controller);
-  engine::Ref<GameObject> real(container.realButton->gameObject());
-  engine::Ref<GameObject> fake(container.fakeButton->gameObject());
-  auto scaleButtons = [real, fake](float scale) {
-    for (const auto& b : {real, fake})
-      if (b) b->transform()->SetLocalScale(Vector3(scale));
-  };
-  engine::AnimationEventHandlers::Register(panel, "ShowButtons", panel, std::function<void()>([scaleButtons] { scaleButtons(1); }));
-  engine::AnimationEventHandlers::Register(panel, "HideButtons", panel, std::function<void()>([scaleButtons] { scaleButtons(0); }));
+  container.realButton = panel.real->AddComponent<FakeSunglassesButtonHandler>();
+  container.fakeButton = panel.fake->AddComponent<FakeSunglassesButtonHandler>();
+  container.fakeButton->_falsity = Falsity::Fake;
+  container._animation = panel.animator;
   return container;
 }
 
@@ -175,17 +126,10 @@ GameObject* BuildFakeSunglassesTemplate(Transform* parent) {
   follower->_cameraSpeed = CameraSpeed;
   manager->_camController = follower;
 
-  // Under the screens' canvas, so popups take touches over the drag area.
-  auto* canvasObject = Element("Canvas", root->transform(), {0, 0}, {1080, 1920});
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = -1;
-  manager->_canvas = canvas;
-  Transform* ui = canvasObject->transform();
+  manager->_canvas = Authoring::GameCanvas(root->transform());
+  Transform* ui = manager->_canvas->transform();
 
-  auto* dragArea = Element("DragArea", ui, {0, 0}, {1080, 1920});
-  dragArea->GetComponent<engine::RectTransform>()->Stretch();
-  dragArea->AddComponent<engine::Image>()->color = engine::Color::Clear();
-  manager->_inputHandler = dragArea->AddComponent<MiniGameSystem::Input::GenericInputHandler>();
+  manager->_inputHandler = Authoring::DragArea(ui);
 
   auto* bar = Element("InspectBar", ui, {0, 650}, {600, 60});
   bar->transform()->SetLocalScale(engine::Vectors::Zero);

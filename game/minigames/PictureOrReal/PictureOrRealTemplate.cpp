@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/minigames/MiniGameAuthoring.h"
 #include "game/minigames/PictureOrReal/PictureOrRealLevelManager.h"
 #include "game/minigames/PictureOrReal/PictureOrRealMinigameManager.h"
 #include "game/minigames/PictureOrReal/PictureOrRealPlayer.h"
@@ -38,38 +39,10 @@ const Vector3 StampJoin{0, 4.2f, -1};
 const Vector3 StampExit{0, 12, -1};
 const Vector2 DecideButtonSize{500, 220};
 
-GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
-
-GameObject* Element(const char* name, Transform* parent, const Vector2& at, const Vector2& size) {
-  auto* o = GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-  return o;
-}
-
-// A controller whose states are entered by triggers of the same name from any state.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
-}
+using Authoring::AddAnimator;
+using Authoring::Child;
+using Authoring::Element;
+using Authoring::TriggerController;
 
 // ---- level content ----
 
@@ -182,18 +155,11 @@ GameObject* BuildPictureOrRealTemplate(Transform* parent) {
   cameraObject->AddComponent<engine::PhysicsRaycaster>();
   manager->_camera = camera;
 
-  // Under the screens' canvas, so popups take touches over the drag area.
-  auto* canvasObject = Element("Canvas", root->transform(), {0, 0}, {1080, 1920});
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = -1;
-  manager->_canvas = canvas;
-  Transform* ui = canvasObject->transform();
+  manager->_canvas = Authoring::GameCanvas(root->transform());
+  Transform* ui = manager->_canvas->transform();
 
   // The drag area lies over the boards; Decide switches it off so that the boards take taps.
-  auto* dragArea = Element("DragArea", ui, {0, 0}, {1080, 1920});
-  dragArea->GetComponent<engine::RectTransform>()->Stretch();
-  dragArea->AddComponent<engine::Image>()->color = engine::Color::Clear();
-  manager->_inputHandler = dragArea->AddComponent<GenericInputHandler>();
+  manager->_inputHandler = Authoring::DragArea(ui);
 
   auto* hand = Element("TutorialHand", ui, {0, -300}, {160, 160});
   hand->AddComponent<engine::Image>()->raycastTarget = false;

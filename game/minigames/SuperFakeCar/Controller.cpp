@@ -1,12 +1,10 @@
 #include "game/minigames/SuperFakeCar/Controller.h"
 
 #include <cstdio>
-#include <string>
 
-#include "game/framework/extensions/Extensions.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace MiniGames::SuperFakeCar_Minigame::SuperFakeCarScripts {
@@ -15,17 +13,7 @@ using MiniGameSystem::Managers::VibrationManager;
 
 void Controller::Init(int levelIndex) {
   Instance = this;
-  if (_levels.empty()) {
-    engine::Debug::LogError("SuperFakeCar content: the mini-game has no level template");
-  } else {
-    const int index = MiniGameSystem::Extensions::WrapIndex(levelIndex, static_cast<int>(_levels.size()));
-    engine::GameObject* instance = engine::Assets::Instantiate(_levels[static_cast<std::size_t>(index)], transform());
-    _currentLevel = instance ? instance->GetComponent<Level>() : nullptr;
-    if (!_currentLevel) {
-      engine::Debug::LogError("SuperFakeCar content: level template " + std::to_string(index) + " has no level");
-      if (instance) engine::Destroy(instance);
-    }
-  }
+  _currentLevel = Authoring::InstantiateLevel<Level>(_levels, levelIndex, transform(), "SuperFakeCar");
   if (_currentLevel) {
     _currentLevel->Init();
     _processTotal = _currentLevel->ProcessTotal();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/minigames/MiniGameAuthoring.h"
 #include "game/minigames/SuperFakeCar/AlwaysLookAtCamera.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarMiniGameManager.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarPlayer.h"
@@ -30,38 +31,10 @@ constexpr int TouchParticles = 4;
 const Vector3 CameraPosition{0, 4, -9};
 const Vector3 PointSize{0.6f, 0.6f, 0.6f};
 
-GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
-
-GameObject* Element(const char* name, Transform* parent, const Vector2& at, const Vector2& size) {
-  auto* o = GameObject::Create(name, parent);
-  auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-  return o;
-}
-
-// A controller whose states are entered by triggers of the same name from any state.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
-}
+using Authoring::AddAnimator;
+using Authoring::Child;
+using Authoring::Element;
+using Authoring::TriggerController;
 
 // ---- level content ----
 
@@ -160,11 +133,8 @@ GameObject* BuildSuperFakeCarTemplate(Transform* parent) {
   }
   controller->_particleController = particles;
 
-  // Under the screens' canvas, so popups take touches over it.
-  auto* canvasObject = Element("Canvas", root->transform(), {0, 0}, {1080, 1920});
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = -1;
-  controller->_gameCanvas = canvas;
+  controller->_gameCanvas = Authoring::GameCanvas(root->transform());
+  auto* canvasObject = controller->_gameCanvas->gameObject();
   auto* progress = Element("Progress", canvasObject->transform(), {0, 700}, {800, 60});
   auto* bar = progress->AddComponent<Bar::BarController>();
   auto* barObject = Element("Bar", progress->transform(), {0, 0}, {800, 60});
