@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
+#include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 
 namespace MiniGames {
 
@@ -17,6 +21,10 @@ std::span<const MiniGameModule> AllMiniGames() {
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
+      PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
+      FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
+      SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
+      FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
   };
   return Modules;
 }

@@ -8,6 +8,7 @@
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorMinigameManager.h"
 #include "game/minigames/FakeDetector/FakeDetectorPlayer.h"
+#include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/LayerMask.h"
@@ -43,35 +44,14 @@ constexpr float ShoeHeight = 1;
 constexpr float ToolRestZ = -6;
 const Vector3 CustomerPosition{0, 1, 7};
 
-GameObject* Child(const char* name, Transform* parent, const Vector3& localPosition = Vector3(0.0f)) {
-  auto* o = GameObject::Create(name, parent);
-  o->transform()->SetLocalPosition(localPosition);
-  return o;
-}
+using Authoring::AddAnimator;
+using Authoring::Child;
+using Authoring::TriggerController;
 
 GameObject* Hidden(const char* name, Transform* parent) {
   auto* o = Child(name, parent);
   o->SetActive(false);
   return o;
-}
-
-// A controller whose states are entered by triggers of the same name from any state.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
-                                                              const std::vector<std::string>& triggers, float clipSeconds) {
-  auto c = std::make_shared<engine::AnimatorController>(name);
-  c->AddState(idle, engine::AnimationClip::Create(idle, clipSeconds, true));
-  for (const auto& trigger : triggers) {
-    c->AddTrigger(trigger);
-    const int state = c->AddState(trigger, engine::AnimationClip::Create(trigger, clipSeconds));
-    c->AddTransition(-1, state).AddCondition(engine::AnimatorConditionMode::If, 0, trigger);
-  }
-  return c;
-}
-
-engine::Animator* AddAnimator(GameObject* o, std::shared_ptr<engine::AnimatorController> controller) {
-  auto* a = o->AddComponent<engine::Animator>();
-  a->SetController(std::move(controller));
-  return a;
 }
 
 // A gauge with one blend shape, full weight 100 (empty).

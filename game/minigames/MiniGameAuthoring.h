@@ -1,0 +1,65 @@
+#pragma once
+// What the mini-games' authored templates and their roots share: objects and screen elements
+// placed under a parent, animators whose states are entered by triggers, the real-or-fake
+// decision panel, and the level copy that a mini-game level index chooses.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/framework/extensions/Extensions.h"
+#include "game/framework/input/GenericInputHandler.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace MiniGames::Authoring {
+
+engine::GameObject* Child(const char* name, engine::Transform* parent, const engine::Vector3& localPosition = engine::Vector3(0.0f));
+// A screen element at an anchored position from its parent's centre.
+engine::GameObject* Element(const char* name, engine::Transform* parent, const engine::Vector2& at, const engine::Vector2& size);
+// A controller whose states are entered by triggers of the same name from any state; the
+// idle state, first, loops.
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
+                                                              const std::vector<std::string>& triggers, float clipSeconds);
+engine::Animator* AddAnimator(engine::GameObject* object, std::shared_ptr<engine::AnimatorController> controller);
+
+// The mini-game's screen-sized canvas, sorted under the screens' canvas so that popups take
+// touches over whatever the mini-game lays on it.
+engine::Canvas* GameCanvas(engine::Transform* root);
+// A clear element filling the canvas that takes every touch on it, with its input handler.
+MiniGameSystem::Input::GenericInputHandler* DragArea(engine::Transform* canvas);
+
+// The real and fake buttons of a decision panel, hidden (scale 0) until the panel's "Enter"
+// clip shows them; its "RealTap" and "FakeTap" clips hide them at their end.
+struct DecisionPanel {
+  engine::GameObject* real = nullptr;
+  engine::GameObject* fake = nullptr;
+  engine::Animator* animator = nullptr;
+};
+DecisionPanel BuildDecisionPanel(const char* name, engine::Transform* canvas, const engine::Vector2& buttonSize, float buttonX,
+                                 float buttonY, float clipSeconds);
+
+// The copy of the level template at the index (wrapping over the list) under parent, with its
+// T; null, with a content error of the game, when the list is empty or the copy has no T.
+template <class T>
+T* InstantiateLevel(const std::vector<engine::Template>& templates, int index, engine::Transform* parent, const std::string& game) {
+  if (templates.empty()) {
+    engine::Debug::LogError(game + " content: the mini-game has no level template");
+    return nullptr;
+  }
+  const int wrapped = MiniGameSystem::Extensions::WrapIndex(index, static_cast<int>(templates.size()));
+  engine::GameObject* instance = engine::Assets::Instantiate(templates[static_cast<std::size_t>(wrapped)], parent);
+  T* level = instance ? instance->GetComponent<T>() : nullptr;
+  if (!level) {
+    engine::Debug::LogError(game + " content: level template " + std::to_string(wrapped) + " has no level");
+    if (instance) engine::Destroy(instance);
+  }
+  return level;
+}
+
+}  // namespace MiniGames::Authoring
