@@ -3,12 +3,14 @@
 #include <array>
 
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
+#include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 
 namespace MiniGames {
 
 std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
+      FakeWatch::FakeWatchModule(),
   };
   return Modules;
 }

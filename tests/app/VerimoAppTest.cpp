@@ -93,7 +93,7 @@ TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
   EXPECT_TRUE(second.Has("progress loaded: next level 13, money " + std::to_string(money))) << second.out;
   const auto startedLines = second.LevelsStarted();
   ASSERT_FALSE(startedLines.empty());
-  EXPECT_EQ(startedLines.front(), "level 33 (Aa, FakeDetector) started") << "levels 13 to 32 are skipped, then the order wraps";
+  EXPECT_EQ(startedLines.front(), "level 30 (Pa, FakeWatch) started") << "levels 13 to 29 are skipped";
   EXPECT_GT(second.Summary("money"), money);
 }
 
