@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/framework/managers/UIManager.h"
+#include "game/minigames/MiniGames.h"
 #include "game/scene/AuthoredLevels.h"
 #include "game/scene/TemplateLists.h"
 #include "platform/engine/Assets.h"
@@ -52,7 +53,7 @@ TEST_F(SceneContent, TemplateListsNameEveryKindAndOnlyBuiltGamesAreRegistered) {
   TemplateLists::Register();
   for (int t = 0; t < GameData::MiniGameTypesCount; ++t) {
     const auto type = static_cast<MiniGameTypes>(t);
-    EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MiniGameAddress(type)), type == MiniGameTypes::FakeDetector)
+    EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MiniGameAddress(type)), ::MiniGames::FindMiniGame(type) != nullptr)
         << GameData::ToString(type);
   }
   for (int t = 0; t < TemplateLists::MicroGameTypesCount; ++t)
