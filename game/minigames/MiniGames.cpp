@@ -6,6 +6,7 @@
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
+#include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
@@ -20,6 +21,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
+      FakeWatch::FakeWatchModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
