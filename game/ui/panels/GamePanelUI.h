@@ -20,9 +20,9 @@ namespace MiniGameSystem::UI::Panels {
 
 class GamePanelUI : public PanelUI, public ISaltScripts {
  public:
-  static inline engine::Event<> VibrationButtonClicked;
-  static inline engine::Event<> SoundButtonClicked;
-  static inline engine::Event<> RestartLevelClicked;
+  static inline engine::OwnedEvent<GamePanelUI> VibrationButtonClicked;
+  static inline engine::OwnedEvent<GamePanelUI> SoundButtonClicked;
+  static inline engine::OwnedEvent<GamePanelUI> RestartLevelClicked;
 
   // Seconds of the primary handler's positive image-particle clip; 0 while that handler is
   // off. Without an open panel: the length a subclass set (0 by default).
