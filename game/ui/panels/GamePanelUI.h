@@ -13,6 +13,7 @@
 #include "game/ui/panels/GamePanelFeedbackHandler.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/TextLabel.h"
 
@@ -81,6 +82,7 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
   engine::Ref<GamePanelFeedbackHandler> _secondaryFeedbackHandler;
   std::string _levelTextDefault;
   bool _subscribed = false;
+  engine::ScopedConnections _openConnections;  // while the panel is open
   static inline engine::Ref<GamePanelUI> _instance;
 };
 
