@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void BM_GamePanelMoneyEvent(benchmark::State& state) {
   ScreensRun run;
   const GameData::FeedbackTypeList kinds{GameData::FeedbackType::ImageParticleFeedback, GameData::FeedbackType::TextFeedback};
   for (auto _ : state) {
-    Managers::LevelManager::Scored.Raise(5, kinds);
+    testsupport::RaiseEvent(Managers::LevelManager::Scored, 5, kinds);
     engine::Engine::Instance().Frames(1);
   }
 }

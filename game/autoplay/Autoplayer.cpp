@@ -72,22 +72,10 @@ bool Autoplayer::PlaysToWin(Mode mode, int levelNumber, int attempt) {
   return true;
 }
 
-void Autoplayer::Awake() { Subscribe(true); }
-
-void Autoplayer::OnDestroy() { Subscribe(false); }
-
-void Autoplayer::Subscribe(bool on) {
-  if (on == _subscribed) return;
-  _subscribed = on;
-  if (on) {
-    MiniGameSystemManager::MiniGameStarted.Subscribe<&Autoplayer::OnMiniGameStarted>(this);
-    RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe<&Autoplayer::OnSecondChanceOpening>(this);
-    LevelEndPopupUI::OnLevelEndPopUpOpening.Subscribe<&Autoplayer::OnLevelEndOpening>(this);
-  } else {
-    MiniGameSystemManager::MiniGameStarted.Unsubscribe<&Autoplayer::OnMiniGameStarted>(this);
-    RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Unsubscribe<&Autoplayer::OnSecondChanceOpening>(this);
-    LevelEndPopupUI::OnLevelEndPopUpOpening.Unsubscribe<&Autoplayer::OnLevelEndOpening>(this);
-  }
+void Autoplayer::Awake() {
+  _connections += MiniGameSystemManager::MiniGameStarted.Subscribe<&Autoplayer::OnMiniGameStarted>(this);
+  _connections += RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe<&Autoplayer::OnSecondChanceOpening>(this);
+  _connections += LevelEndPopupUI::OnLevelEndPopUpOpening.Subscribe<&Autoplayer::OnLevelEndOpening>(this);
 }
 
 void Autoplayer::Step(const std::string& text) {

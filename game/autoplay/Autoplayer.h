@@ -19,6 +19,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace engine {
 class Button;
@@ -71,10 +72,8 @@ class Autoplayer : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
-  void Subscribe(bool on);
   void OnMiniGameStarted(MiniGameSystem::GameData::MiniGameTypes type);
   void OnSecondChanceOpening();
   void OnLevelEndOpening();
@@ -99,12 +98,12 @@ class Autoplayer : public engine::Behaviour {
   Tally _counters;
   int _levelIndex = -1;
   int _attempt = 0;
-  bool _subscribed = false;
   bool _rateUsWasOpen = false;
   engine::RoutineHandle _waitForScreen;
   engine::RoutineHandle _secondChance;
   engine::RoutineHandle _levelEnd;
   engine::RoutineHandle _rateUs;
+  engine::ScopedConnections _connections;
 };
 
 }  // namespace Autoplay

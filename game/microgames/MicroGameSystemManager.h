@@ -22,9 +22,9 @@ class MicroGameSystemManager : public engine::Behaviour {
  public:
   MicroGameSystemManager() { SetFrameCallbacks(engine::CallbackNone); }
 
-  static inline engine::Event<MicroGameManager*> MicroGameStarted;
-  static inline engine::Event<bool> MicroGameFinished;  // rewarded watched
-  static inline engine::Event<> AllMicroGamesFinished;
+  static inline engine::OwnedEvent<MicroGameSystemManager, MicroGameManager*> MicroGameStarted;
+  static inline engine::OwnedEvent<MicroGameSystemManager, bool> MicroGameFinished;  // rewarded watched
+  static inline engine::OwnedEvent<MicroGameSystemManager> AllMicroGamesFinished;
 
   void Initialize(const MicroGamesTemplateList& list);
 

@@ -13,6 +13,7 @@
 #include "game/ui/overlays/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "game/ui/panels/GamePanelUI.h"
 #include "tests/game/GameDataFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 
@@ -133,14 +134,14 @@ TEST_P(Banking, SessionMoneyBankedAndLevelAdvancedWonOrLost) {
   StartManager();
   RecordMoneyEvents();
   RunningLevel::Set(41);
-  ChestroomKeySystemMicroGame::BubblePopped.Raise();
+  testsupport::RaiseEvent(ChestroomKeySystemMicroGame::BubblePopped);
   ASSERT_TRUE(GameDataManager::CollectedKeyThisRound());
 
-  LevelManager::Scored.Raise(30, {FeedbackType::TextFeedback});
-  LevelManager::Scored.Raise(-5, {});
-  LevelManager::SecondaryScored.Raise(4, {});
+  testsupport::RaiseEvent(LevelManager::Scored, 30, {FeedbackType::TextFeedback});
+  testsupport::RaiseEvent(LevelManager::Scored, -5, {});
+  testsupport::RaiseEvent(LevelManager::SecondaryScored, 4, {});
   EXPECT_EQ(GameDataManager::Score(), 100);  // nothing is stored while the level runs
-  LevelManager::LevelSessionCompleted.Raise(LevelEnd(GetParam().success));
+  testsupport::RaiseEvent(LevelManager::LevelSessionCompleted, LevelEnd(GetParam().success));
 
   EXPECT_EQ(GameDataManager::Score(), 125);
   EXPECT_EQ(GameDataManager::SecondaryScore(), 11);
@@ -153,7 +154,7 @@ TEST_P(Banking, SessionMoneyBankedAndLevelAdvancedWonOrLost) {
 
   // The sums were emptied: a second completion banks nothing more.
   RunningLevel::Set(42);
-  LevelManager::LevelSessionCompleted.Raise(LevelEnd(GetParam().success));
+  testsupport::RaiseEvent(LevelManager::LevelSessionCompleted, LevelEnd(GetParam().success));
   EXPECT_EQ(GameDataManager::Score(), 125);
   EXPECT_EQ(Stored("__FISHLEVELSAVEKEY__"), 43);
 }
@@ -165,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Results, Banking,
 TEST_F(SaveData, RestartDropsTheSessionSums) {
   StartManager();
   RunningLevel::Set(3);
-  LevelManager::Scored.Raise(40, {});
-  LevelManager::SecondaryScored.Raise(9, {});
-  LevelManager::LevelRestarted.Raise();
-  LevelManager::Scored.Raise(10, {});
-  LevelManager::LevelSessionCompleted.Raise(LevelEnd(true));
+  testsupport::RaiseEvent(LevelManager::Scored, 40, {});
+  testsupport::RaiseEvent(LevelManager::SecondaryScored, 9, {});
+  testsupport::RaiseEvent(LevelManager::LevelRestarted);
+  testsupport::RaiseEvent(LevelManager::Scored, 10, {});
+  testsupport::RaiseEvent(LevelManager::LevelSessionCompleted, LevelEnd(true));
   EXPECT_EQ(GameDataManager::Score(), 10);
   EXPECT_EQ(GameDataManager::SecondaryScore(), 0);
 }
@@ -179,12 +180,12 @@ TEST_F(SaveData, FirstLevelGiftOnceOnLevelZero) {
   RecordMoneyEvents();
   RunningLevel::SetInitialized(true);
   RunningLevel::Set(0);
-  LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   EXPECT_EQ(GameDataManager::Score(), 500);
   EXPECT_EQ(Stored("__SCORESAVEKEY__"), 500);
 
-  LevelManager::LevelRestarted.Raise();
-  LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(LevelManager::LevelRestarted);
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   EXPECT_EQ(GameDataManager::Score(), 500);
   EXPECT_EQ(journal.Joined(), "primary:500");
 }
@@ -206,7 +207,7 @@ TEST_P(FirstLevelGift, OnlyForAPlayerWithoutMoneyOnLevelZero) {
   StartManager();
   RunningLevel::SetInitialized(c.initialized);
   RunningLevel::Set(c.level);
-  LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   EXPECT_EQ(GameDataManager::Score(), c.expectedScore);
 }
 
@@ -232,7 +233,7 @@ TEST_P(DayFlags, ClearedAtTheStartOfEveryThirtiethLevel) {
   for (int day = 0; day < GameDataClass::DayCount; ++day) ASSERT_TRUE(GameDataManager::GameData()->GetDay(day));
 
   RunningLevel::Set(GetParam().level);
-  LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   for (int day = 0; day < GameDataClass::DayCount; ++day) {
     EXPECT_EQ(GameDataManager::GameData()->GetDay(day), !GetParam().reset) << day;
     EXPECT_EQ(Stored(GameDataClass::DayKey(day)), GetParam().reset ? 0 : 1) << day;
@@ -313,9 +314,9 @@ TEST_F(SaveData, DamagedSettingsFileStartsFromDefaults) {
 TEST_F(SaveData, ProgressSurvivesARestartOnTheSameDataFolder) {
   StartManager();
   RunningLevel::Set(6);
-  LevelManager::Scored.Raise(70, {});
-  LevelManager::LevelSessionCompleted.Raise(LevelEnd(true));
-  ChestroomKeySystemMicroGame::BubblePopped.Raise();
+  testsupport::RaiseEvent(LevelManager::Scored, 70, {});
+  testsupport::RaiseEvent(LevelManager::LevelSessionCompleted, LevelEnd(true));
+  testsupport::RaiseEvent(ChestroomKeySystemMicroGame::BubblePopped);
   GameDataManager::SetRewardedItemData(MiniGameTypes::FakeSaber, 1, ItemStatus::Unlock);
   Frames(1);
 
@@ -327,8 +328,8 @@ TEST_F(SaveData, ProgressSurvivesARestartOnTheSameDataFolder) {
   EXPECT_EQ(GameDataManager::GetRewardedItemData(MiniGameTypes::FakeSaber, 1), ItemStatus::Unlock);
 
   // Listeners of the ended run are gone: one raise credits once.
-  LevelManager::Scored.Raise(5, {});
-  LevelManager::LevelSessionCompleted.Raise(LevelEnd(true));
+  testsupport::RaiseEvent(LevelManager::Scored, 5, {});
+  testsupport::RaiseEvent(LevelManager::LevelSessionCompleted, LevelEnd(true));
   EXPECT_EQ(GameDataManager::Score(), 75);
 }
 
@@ -338,13 +339,13 @@ TEST_F(SaveData, KeysCountUpAndResetWhenTheChestRoomOpens) {
   StartManager();
   int updates = 0;
   GameDataManager::KeyCountUpdated.Subscribe([&] { ++updates; });
-  ChestroomKeySystemMicroGame::BubblePopped.Raise();
-  ChestroomKeySystemMicroGame::BubblePopped.Raise();
+  testsupport::RaiseEvent(ChestroomKeySystemMicroGame::BubblePopped);
+  testsupport::RaiseEvent(ChestroomKeySystemMicroGame::BubblePopped);
   EXPECT_EQ(GameDataManager::KeyCount(), 2);
   EXPECT_EQ(Stored("__REWARDEDKEYKEY__"), 2);
   EXPECT_EQ(Stored("__KEYCOLLECTEDTHISLEVEL__"), 1);
   EXPECT_TRUE(GameDataManager::CollectedKeyThisRound());
-  ChestroomKeySystemMicroGame::RewardedGameOpening.Raise();
+  testsupport::RaiseEvent(ChestroomKeySystemMicroGame::RewardedGameOpening);
   EXPECT_EQ(GameDataManager::KeyCount(), 0);
   EXPECT_EQ(Stored("__REWARDEDKEYKEY__"), 0);
   EXPECT_EQ(updates, 3);
@@ -353,10 +354,10 @@ TEST_F(SaveData, KeysCountUpAndResetWhenTheChestRoomOpens) {
 TEST_F(SaveData, ChestsBubblesAndSpendingWriteAtOnceAndAnnounce) {
   StartManager();
   RecordMoneyEvents();
-  BaseChestBehaviour::ChestOpened.Raise(120, true, true);
-  BaseChestBehaviour::ChestOpened.Raise(15, false, false);
-  Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Raise(50, false, {FeedbackType::ImageParticleFeedback});
-  Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Raise(8, true, {FeedbackType::ImageParticleFeedback});
+  testsupport::RaiseEvent(BaseChestBehaviour::ChestOpened, 120, true, true);
+  testsupport::RaiseEvent(BaseChestBehaviour::ChestOpened, 15, false, false);
+  testsupport::RaiseEvent(Floating3DRewardedMoneyBubbleUIElement::RewardedWatched, 50, false, {FeedbackType::ImageParticleFeedback});
+  testsupport::RaiseEvent(Floating3DRewardedMoneyBubbleUIElement::RewardedWatched, 8, true, {FeedbackType::ImageParticleFeedback});
   GameDataManager::OnBonusGameScored(30);
   ASSERT_TRUE(GameDataManager::DoesPlayerHaveXPrimaryMoney(200));
   GameDataManager::OnSpendMoney(200);
@@ -375,9 +376,9 @@ TEST_F(SaveData, MoneyStopsAtTheIntRange) {
   SettingsStore::SetInt("__SCORESAVEKEY__", 2147483600);
   StartManager();
   RunningLevel::Set(2147483647);
-  LevelManager::Scored.Raise(2147483647, {});
-  LevelManager::Scored.Raise(100, {});
-  LevelManager::LevelSessionCompleted.Raise(LevelEnd(true));
+  testsupport::RaiseEvent(LevelManager::Scored, 2147483647, {});
+  testsupport::RaiseEvent(LevelManager::Scored, 100, {});
+  testsupport::RaiseEvent(LevelManager::LevelSessionCompleted, LevelEnd(true));
   EXPECT_EQ(GameDataManager::Score(), 2147483647);
   EXPECT_EQ(GameDataManager::CurrentLevel(), 2147483647);
   GameDataManager::OnSpendMoney(-2147483647 - 1);
@@ -389,10 +390,10 @@ TEST_F(SaveData, MoneyStopsAtTheIntRange) {
 TEST_F(SaveData, SoundToggleStoresTheFlagAndReportsIt) {
   StartManager();
   RunningLevel::Set(5, LevelIDs::Ha);
-  GamePanelUI::SoundButtonClicked.Raise();
+  testsupport::RaiseEvent(GamePanelUI::SoundButtonClicked);
   EXPECT_FALSE(GameDataManager::GameData()->Sound());
   EXPECT_EQ(Stored("__SOUNDKEY"), 0);
-  GamePanelUI::SoundButtonClicked.Raise();
+  testsupport::RaiseEvent(GamePanelUI::SoundButtonClicked);
   EXPECT_TRUE(GameDataManager::GameData()->Sound());
   EXPECT_EQ(Stored("__SOUNDKEY"), 1);
 
@@ -407,10 +408,10 @@ TEST_F(SaveData, SoundToggleStoresTheFlagAndReportsIt) {
 
 TEST_F(SaveData, VibrationToggleStoresTheFlagAndReportsNothing) {
   StartManager();
-  GamePanelUI::VibrationButtonClicked.Raise();
+  testsupport::RaiseEvent(GamePanelUI::VibrationButtonClicked);
   EXPECT_FALSE(GameDataManager::IsVibrateEnabled());
   EXPECT_EQ(Stored("__VIBRATIONKEY__"), 0);
-  GamePanelUI::VibrationButtonClicked.Raise();
+  testsupport::RaiseEvent(GamePanelUI::VibrationButtonClicked);
   EXPECT_TRUE(GameDataManager::IsVibrateEnabled());
   EXPECT_EQ(Stored("__VIBRATIONKEY__"), 1);
   EXPECT_TRUE(sdk.sent.empty());

@@ -13,9 +13,9 @@ class AnimEventTriggerDetector : public engine::Behaviour {
  public:
   AnimEventTriggerDetector() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<const std::string&> AnimEventOccured;
-  engine::Event<float> AnimEventOccuredWithFloat;
-  engine::Event<> AnimEventOccuredNonParam;
+  engine::OwnedEvent<AnimEventTriggerDetector, const std::string&> AnimEventOccured;
+  engine::OwnedEvent<AnimEventTriggerDetector, float> AnimEventOccuredWithFloat;
+  engine::OwnedEvent<AnimEventTriggerDetector> AnimEventOccuredNonParam;
 
   void OnAnimEvent(const std::string& text) { AnimEventOccured.Raise(text); }
   void OnAnimEventNonParam() { AnimEventOccuredNonParam.Raise(); }

@@ -36,11 +36,11 @@ class GameDataManager : public engine::Behaviour {
   GameDataManager();
 
   // Events raised here.
-  static inline engine::Event<int, const FeedbackTypeList&> RealScoreUpdated;
-  static inline engine::Event<int, const FeedbackTypeList&> RealSecondaryScoreUpdated;
-  static inline engine::Event<> KeyCountUpdated;
-  static inline engine::Event<> SelectedObjectChanged;
-  static inline engine::Event<> CharacterSlotsUpdated;
+  static inline engine::OwnedEvent<GameDataManager, int, const FeedbackTypeList&> RealScoreUpdated;
+  static inline engine::OwnedEvent<GameDataManager, int, const FeedbackTypeList&> RealSecondaryScoreUpdated;
+  static inline engine::OwnedEvent<GameDataManager> KeyCountUpdated;
+  static inline engine::OwnedEvent<GameDataManager> SelectedObjectChanged;
+  static inline engine::OwnedEvent<GameDataManager> CharacterSlotsUpdated;
 
   // Life cycle: loads the record, migrates old keys, builds the rewarded-item table, listens
   // to the level-session and screen events, loads the character record.

@@ -9,11 +9,11 @@ class EasyInputManager : public PlayerInputBase,
                          public engine::IPointerEnterHandler,
                          public engine::IPointerExitHandler {
  public:
-  engine::Event<const PointerData&> Selected;
-  engine::Event<const PointerData&> Dragged;
-  engine::Event<const PointerData&> Released;
-  engine::Event<const PointerData&> Entered;
-  engine::Event<const PointerData&> Exited;
+  engine::OwnedEvent<EasyInputManager, const PointerData&> Selected;
+  engine::OwnedEvent<EasyInputManager, const PointerData&> Dragged;
+  engine::OwnedEvent<EasyInputManager, const PointerData&> Released;
+  engine::OwnedEvent<EasyInputManager, const PointerData&> Entered;
+  engine::OwnedEvent<EasyInputManager, const PointerData&> Exited;
 
   void OnPointerEnter(const PointerData& data) override { Entered.Raise(data); }
   void OnPointerExit(const PointerData& data) override { Exited.Raise(data); }

@@ -9,10 +9,10 @@ class GenericInputHandler : public PlayerInputBase {
  public:
   bool _multiTouchEnabled = false;
 
-  engine::Event<const PointerData&> OnDrag;
-  engine::Event<const PointerData&> OnSelect;
-  engine::Event<const PointerData&> OnRelease;
-  engine::Event<const PointerData&> OnFirstTouch;
+  engine::OwnedEvent<GenericInputHandler, const PointerData&> OnDrag;
+  engine::OwnedEvent<GenericInputHandler, const PointerData&> OnSelect;
+  engine::OwnedEvent<GenericInputHandler, const PointerData&> OnRelease;
+  engine::OwnedEvent<GenericInputHandler, const PointerData&> OnFirstTouch;
 
   void RegisterFirstTouch() { OnSelect.Subscribe<&GenericInputHandler::FirstTouch>(this); }
   void FirstTouch(const PointerData& data) {

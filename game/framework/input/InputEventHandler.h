@@ -16,11 +16,11 @@ class InputEventHandler : public engine::Behaviour,
  public:
   InputEventHandler() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<const PointerData&> PointerDowned;
-  engine::Event<const PointerData&> PointerDragged;
-  engine::Event<const PointerData&> PointerUpped;
-  static inline engine::Event<const PointerData&> PointerDownStatic;
-  static inline engine::Event<const PointerData&> PointerUpStatic;
+  engine::OwnedEvent<InputEventHandler, const PointerData&> PointerDowned;
+  engine::OwnedEvent<InputEventHandler, const PointerData&> PointerDragged;
+  engine::OwnedEvent<InputEventHandler, const PointerData&> PointerUpped;
+  static inline engine::OwnedEvent<InputEventHandler, const PointerData&> PointerDownStatic;
+  static inline engine::OwnedEvent<InputEventHandler, const PointerData&> PointerUpStatic;
 
   void OnPointerDown(const PointerData& data) override {
     PointerDowned.Raise(data);
@@ -38,8 +38,8 @@ class ExtendedInputEventHandler : public InputEventHandler,
                                   public engine::IPointerEnterHandler,
                                   public engine::IPointerExitHandler {
  public:
-  engine::Event<const PointerData&> PointerEntered;
-  engine::Event<const PointerData&> PointerExited;
+  engine::OwnedEvent<ExtendedInputEventHandler, const PointerData&> PointerEntered;
+  engine::OwnedEvent<ExtendedInputEventHandler, const PointerData&> PointerExited;
 
   void OnPointerEnter(const PointerData& data) override { PointerEntered.Raise(data); }
   void OnPointerExit(const PointerData& data) override { PointerExited.Raise(data); }

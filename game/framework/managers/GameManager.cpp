@@ -84,8 +84,6 @@ void GameManager::OnDestroy() {
     QuillopSDK::RemoveListener(QuillopEvent::RConf::FetchingCompleted, _onFetchingCompleted);
     _onFetchingCompleted = {};
   }
-  LevelManager::LevelSessionCompleted.Unsubscribe<&GameManager::OnLevelSessionCompleted>(this);
-  LevelManager::LevelSessionStarted.Unsubscribe<&GameManager::OnLevelSessionStarted>(this);
   if (_miniGameLoadCallback) _miniGameLoadHandle.RemoveCompleted(_miniGameLoadCallback);
   if (_microGameLoadCallback) _microGameLoadHandle.RemoveCompleted(_microGameLoadCallback);
   if (_instance == this) {
@@ -107,8 +105,8 @@ void GameManager::SetLevelOrderAndInitialize() {
 }
 
 void GameManager::RegisterToGamePlayEventsBeforeInitialization() {
-  LevelManager::LevelSessionCompleted.Subscribe<&GameManager::OnLevelSessionCompleted>(this);
-  LevelManager::LevelSessionStarted.Subscribe<&GameManager::OnLevelSessionStarted>(this);
+  _connections += LevelManager::LevelSessionCompleted.Subscribe<&GameManager::OnLevelSessionCompleted>(this);
+  _connections += LevelManager::LevelSessionStarted.Subscribe<&GameManager::OnLevelSessionStarted>(this);
 }
 
 void GameManager::InitializeManagers() {

@@ -16,6 +16,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "sdk/core/QuillopSDK.h"
 
 namespace MiniGameSystem::GameData {
@@ -111,6 +112,7 @@ class GameManager : public engine::Behaviour {
   bool _isCallableMGS = false;
   bool _startedUp = false;
   com::quillop::sdk::SdkCallback _onFetchingCompleted;
+  engine::ScopedConnections _connections;
 };
 
 }  // namespace MiniGameSystem::Managers

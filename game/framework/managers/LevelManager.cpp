@@ -70,16 +70,16 @@ void LevelManager::Initialize(const std::vector<LevelData>& levels, std::shared_
     return;
   }
 
-  LevelSessionCompleted.Subscribe<&LevelManager::OnLevelSessionCompleted>(this);
-  UI::Panels::GamePanelUI::RestartLevelClicked.Subscribe<&LevelManager::OnRestartLevelClicked>(this);
-  MiniGameSystemManager::MiniGameScored.Subscribe<&LevelManager::OnMiniGameScored>(this);
-  MiniGameSystemManager::MiniGameSecondaryScored.Subscribe<&LevelManager::OnMiniGameSecondaryScored>(this);
-  MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption
+  _connections += LevelSessionCompleted.Subscribe<&LevelManager::OnLevelSessionCompleted>(this);
+  _connections += UI::Panels::GamePanelUI::RestartLevelClicked.Subscribe<&LevelManager::OnRestartLevelClicked>(this);
+  _connections += MiniGameSystemManager::MiniGameScored.Subscribe<&LevelManager::OnMiniGameScored>(this);
+  _connections += MiniGameSystemManager::MiniGameSecondaryScored.Subscribe<&LevelManager::OnMiniGameSecondaryScored>(this);
+  _connections += MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption
       .Subscribe<&LevelManager::OnMiniGameRestartedWithoutOwnRestartOption>(this);
-  MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption
+  _connections += MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption
       .Subscribe<&LevelManager::OnMiniGameRestartedWithHasOwnRestartOption>(this);
-  GameDataManager::RealScoreUpdated.Subscribe<&LevelManager::OnRealScoreUpdated>(this);
-  GameDataManager::RealSecondaryScoreUpdated.Subscribe<&LevelManager::OnRealSecondaryScoreUpdated>(this);
+  _connections += GameDataManager::RealScoreUpdated.Subscribe<&LevelManager::OnRealScoreUpdated>(this);
+  _connections += GameDataManager::RealSecondaryScoreUpdated.Subscribe<&LevelManager::OnRealSecondaryScoreUpdated>(this);
 
   _currentSession.reset();
   _orderedLevelCount = static_cast<int>(_levels.size());
@@ -99,16 +99,6 @@ void LevelManager::Initialize(const std::vector<LevelData>& levels, std::shared_
 }
 
 void LevelManager::OnDestroy() {
-  LevelSessionCompleted.Unsubscribe<&LevelManager::OnLevelSessionCompleted>(this);
-  UI::Panels::GamePanelUI::RestartLevelClicked.Unsubscribe<&LevelManager::OnRestartLevelClicked>(this);
-  MiniGameSystemManager::MiniGameScored.Unsubscribe<&LevelManager::OnMiniGameScored>(this);
-  MiniGameSystemManager::MiniGameSecondaryScored.Unsubscribe<&LevelManager::OnMiniGameSecondaryScored>(this);
-  MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption
-      .Unsubscribe<&LevelManager::OnMiniGameRestartedWithoutOwnRestartOption>(this);
-  MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption
-      .Unsubscribe<&LevelManager::OnMiniGameRestartedWithHasOwnRestartOption>(this);
-  GameDataManager::RealScoreUpdated.Unsubscribe<&LevelManager::OnRealScoreUpdated>(this);
-  GameDataManager::RealSecondaryScoreUpdated.Unsubscribe<&LevelManager::OnRealSecondaryScoreUpdated>(this);
   UnloadPreviousLevelOnRestart();
   if (_levelStartWait) _levelStartWait->Cancel();
   if (_loadCallbackId) _loadHandle.RemoveCompleted(_loadCallbackId);

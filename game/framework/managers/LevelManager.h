@@ -22,6 +22,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::Managers {
 
@@ -73,14 +74,14 @@ class LevelManager : public engine::Behaviour {
   static bool IsInitialized() { return _isInitialized; }
 
   // Level-session events; listeners run in subscription order.
-  static inline engine::Event<bool> LevelDataLoaded;  // restarted
-  static inline engine::Event<> LevelSessionStarted;
-  static inline engine::Event<const LevelEndParameters&> LevelSessionCompleted;
-  static inline engine::Event<> LevelRestarted;
-  static inline engine::Event<int, const GameData::FeedbackTypeList&> Scored;
-  static inline engine::Event<int, const GameData::FeedbackTypeList&> SecondaryScored;
-  static inline engine::Event<int, const GameData::FeedbackTypeList&> NonMiniGameRelatedScoreUpdated;
-  static inline engine::Event<int, const GameData::FeedbackTypeList&> NonMiniGameRelatedSecondaryScoreUpdated;
+  static inline engine::OwnedEvent<LevelManager, bool> LevelDataLoaded;  // restarted
+  static inline engine::OwnedEvent<LevelManager> LevelSessionStarted;
+  static inline engine::OwnedEvent<LevelManager, const LevelEndParameters&> LevelSessionCompleted;
+  static inline engine::OwnedEvent<LevelManager> LevelRestarted;
+  static inline engine::OwnedEvent<LevelManager, int, const GameData::FeedbackTypeList&> Scored;
+  static inline engine::OwnedEvent<LevelManager, int, const GameData::FeedbackTypeList&> SecondaryScored;
+  static inline engine::OwnedEvent<LevelManager, int, const GameData::FeedbackTypeList&> NonMiniGameRelatedScoreUpdated;
+  static inline engine::OwnedEvent<LevelManager, int, const GameData::FeedbackTypeList&> NonMiniGameRelatedSecondaryScoreUpdated;
 
   // Orders the levels (no explicit order: GameConfig's), wires the no-touch interstitial and
   // loads the saved level through the gate; in host mode enables the main world instead.
@@ -173,6 +174,7 @@ class LevelManager : public engine::Behaviour {
   int _consecutiveSkips = 0;
   std::uint64_t _loadGeneration = 0;
   std::shared_ptr<InterstitialWait> _levelStartWait;
+  engine::ScopedConnections _connections;
 };
 
 inline const LevelManager::SessionData LevelManager::Session{};

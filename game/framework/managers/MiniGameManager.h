@@ -113,18 +113,18 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
   virtual void GainGameEndScore();
 
   // ---- events (the host is the only subscriber) ----
-  engine::Event<> RestartedInternally;
-  engine::Event<bool, const FinishParameters&> ClosingMiniGameSequenceFinished;
-  engine::Event<bool> BeforeActivatedFinished;  // restarted
-  engine::Event<> AfterActivatedFinished;
-  engine::Event<bool> ClosingMiniGameSequenceStarted;  // success
-  engine::Event<> DelayedClosingMiniGameSequenceStarted;
-  engine::Event<bool> BeforeDeactivateFinished;  // restarted
-  engine::Event<bool> AfterDeactivateFinished;   // success
-  engine::Event<> RewardedPopupOpening;
-  engine::Event<int, const GameData::FeedbackTypeList&> Scored;
-  engine::Event<int, const GameData::FeedbackTypeList&> SecondaryScored;
-  engine::Event<const engine::Vector3&, const engine::Quaternion&> InGameKeyCollected;  // screen point, rotation
+  engine::OwnedEvent<MiniGameManager> RestartedInternally;
+  engine::OwnedEvent<MiniGameManager, bool, const FinishParameters&> ClosingMiniGameSequenceFinished;
+  engine::OwnedEvent<MiniGameManager, bool> BeforeActivatedFinished;  // restarted
+  engine::OwnedEvent<MiniGameManager> AfterActivatedFinished;
+  engine::OwnedEvent<MiniGameManager, bool> ClosingMiniGameSequenceStarted;  // success
+  engine::OwnedEvent<MiniGameManager> DelayedClosingMiniGameSequenceStarted;
+  engine::OwnedEvent<MiniGameManager, bool> BeforeDeactivateFinished;  // restarted
+  engine::OwnedEvent<MiniGameManager, bool> AfterDeactivateFinished;   // success
+  engine::OwnedEvent<MiniGameManager> RewardedPopupOpening;
+  engine::OwnedEvent<MiniGameManager, int, const GameData::FeedbackTypeList&> Scored;
+  engine::OwnedEvent<MiniGameManager, int, const GameData::FeedbackTypeList&> SecondaryScored;
+  engine::OwnedEvent<MiniGameManager, const engine::Vector3&, const engine::Quaternion&> InGameKeyCollected;  // screen point, rotation
 
   // ---- framework steps, called by the host in this order ----
   void BeforeActivationMiniGame(int miniGameLevelIndex, bool restarted);

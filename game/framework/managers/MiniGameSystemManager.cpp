@@ -43,21 +43,16 @@ void MiniGameSystemManager::Initialize(std::shared_ptr<MiniGamesTemplateList> /*
 
   DefaultRenderSettings::Capture();
 
-  LevelManager::LevelDataLoaded.Subscribe<&MiniGameSystemManager::OnLevelDataLoaded>(this);
-  LevelManager::LevelRestarted.Subscribe<&MiniGameSystemManager::OnLevelRestarted>(this);
-  LevelManager::LevelSessionStarted.Subscribe<&MiniGameSystemManager::OnLevelSessionStarted>(this);
+  _connections += LevelManager::LevelDataLoaded.Subscribe<&MiniGameSystemManager::OnLevelDataLoaded>(this);
+  _connections += LevelManager::LevelRestarted.Subscribe<&MiniGameSystemManager::OnLevelRestarted>(this);
+  _connections += LevelManager::LevelSessionStarted.Subscribe<&MiniGameSystemManager::OnLevelSessionStarted>(this);
   _isInitialized = true;
 }
 
 void MiniGameSystemManager::OnDestroy() {
-  LevelManager::LevelDataLoaded.Unsubscribe<&MiniGameSystemManager::OnLevelDataLoaded>(this);
-  LevelManager::LevelRestarted.Unsubscribe<&MiniGameSystemManager::OnLevelRestarted>(this);
-  LevelManager::LevelSessionStarted.Unsubscribe<&MiniGameSystemManager::OnLevelSessionStarted>(this);
   RemovePendingSteps();
-  if (auto* miniGame = CurrentMiniGameManager.Get()) {
-    UnsubscribeFrom(miniGame);
-    UnwireFailScreen(miniGame);
-  }
+  _miniGameConnections.DisconnectAll();
+  UnwireFailScreen();
   CurrentMiniGameManager = nullptr;
 }
 
@@ -85,7 +80,7 @@ namespace {
 
 // Subscribes a step that removes itself before it runs; the slot keeps its token for removal.
 template <class... Args>
-void SubscribeOnce(engine::Event<Args...>& event, engine::ListenerId& slot, std::type_identity_t<std::function<void(Args...)>> step,
+void SubscribeOnce(engine::EventSink<Args...>& event, engine::ListenerId& slot, std::type_identity_t<std::function<void(Args...)>> step,
                    const engine::Object* owner) {
   if (slot) event.Unsubscribe(slot);
   slot = event.Subscribe(
@@ -162,34 +157,18 @@ void MiniGameSystemManager::StartMiniGame(bool restarted) {
 }
 
 void MiniGameSystemManager::SubscribeTo(MiniGameManager* m) {
-  m->RestartedInternally.Subscribe<&MiniGameSystemManager::OnRestartedInternally>(this);
-  m->ClosingMiniGameSequenceFinished.Subscribe<&MiniGameSystemManager::OnMiniGameFinished>(this);
-  m->BeforeActivatedFinished.Subscribe<&MiniGameSystemManager::OnBeforeActivatedFinished>(this);
-  m->AfterActivatedFinished.Subscribe<&MiniGameSystemManager::OnAfterActivatedFinished>(this);
-  m->ClosingMiniGameSequenceStarted.Subscribe<&MiniGameSystemManager::OnClosingMiniGameSequenceStarted>(this);
-  m->DelayedClosingMiniGameSequenceStarted.Subscribe<&MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted>(this);
-  m->BeforeDeactivateFinished.Subscribe<&MiniGameSystemManager::OnBeforeDeactivateFinished>(this);
-  m->AfterDeactivateFinished.Subscribe<&MiniGameSystemManager::OnAfterDeactivateFinished>(this);
-  m->RewardedPopupOpening.Subscribe<&MiniGameSystemManager::OnRewardedPopupOpening>(this);
-  m->Scored.Subscribe<&MiniGameSystemManager::ForwardScored>(this);
-  m->SecondaryScored.Subscribe<&MiniGameSystemManager::ForwardSecondaryScored>(this);
-  m->InGameKeyCollected.Subscribe<&MiniGameSystemManager::ForwardKeyCollected>(this);
-}
-
-void MiniGameSystemManager::UnsubscribeFrom(MiniGameManager* m) {
-  m->RestartedInternally.Unsubscribe<&MiniGameSystemManager::OnRestartedInternally>(this);
-  m->ClosingMiniGameSequenceFinished.Unsubscribe<&MiniGameSystemManager::OnMiniGameFinished>(this);
-  m->BeforeActivatedFinished.Unsubscribe<&MiniGameSystemManager::OnBeforeActivatedFinished>(this);
-  m->AfterActivatedFinished.Unsubscribe<&MiniGameSystemManager::OnAfterActivatedFinished>(this);
-  m->ClosingMiniGameSequenceStarted.Unsubscribe<&MiniGameSystemManager::OnClosingMiniGameSequenceStarted>(this);
-  m->DelayedClosingMiniGameSequenceStarted.Unsubscribe<&MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted>(
-      this);
-  m->BeforeDeactivateFinished.Unsubscribe<&MiniGameSystemManager::OnBeforeDeactivateFinished>(this);
-  m->AfterDeactivateFinished.Unsubscribe<&MiniGameSystemManager::OnAfterDeactivateFinished>(this);
-  m->RewardedPopupOpening.Unsubscribe<&MiniGameSystemManager::OnRewardedPopupOpening>(this);
-  m->Scored.Unsubscribe<&MiniGameSystemManager::ForwardScored>(this);
-  m->SecondaryScored.Unsubscribe<&MiniGameSystemManager::ForwardSecondaryScored>(this);
-  m->InGameKeyCollected.Unsubscribe<&MiniGameSystemManager::ForwardKeyCollected>(this);
+  _miniGameConnections += m->RestartedInternally.Subscribe<&MiniGameSystemManager::OnRestartedInternally>(this);
+  _miniGameConnections += m->ClosingMiniGameSequenceFinished.Subscribe<&MiniGameSystemManager::OnMiniGameFinished>(this);
+  _miniGameConnections += m->BeforeActivatedFinished.Subscribe<&MiniGameSystemManager::OnBeforeActivatedFinished>(this);
+  _miniGameConnections += m->AfterActivatedFinished.Subscribe<&MiniGameSystemManager::OnAfterActivatedFinished>(this);
+  _miniGameConnections += m->ClosingMiniGameSequenceStarted.Subscribe<&MiniGameSystemManager::OnClosingMiniGameSequenceStarted>(this);
+  _miniGameConnections += m->DelayedClosingMiniGameSequenceStarted.Subscribe<&MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted>(this);
+  _miniGameConnections += m->BeforeDeactivateFinished.Subscribe<&MiniGameSystemManager::OnBeforeDeactivateFinished>(this);
+  _miniGameConnections += m->AfterDeactivateFinished.Subscribe<&MiniGameSystemManager::OnAfterDeactivateFinished>(this);
+  _miniGameConnections += m->RewardedPopupOpening.Subscribe<&MiniGameSystemManager::OnRewardedPopupOpening>(this);
+  _miniGameConnections += m->Scored.Subscribe<&MiniGameSystemManager::ForwardScored>(this);
+  _miniGameConnections += m->SecondaryScored.Subscribe<&MiniGameSystemManager::ForwardSecondaryScored>(this);
+  _miniGameConnections += m->InGameKeyCollected.Subscribe<&MiniGameSystemManager::ForwardKeyCollected>(this);
 }
 
 void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
@@ -236,18 +215,17 @@ void MiniGameSystemManager::WireFailScreen(MiniGameManager* miniGame) {
   if (_failScreenWired) return;
   _rewardedResultListener = SdkObjectCallback::Of<&MiniGameManager::OnRewardedResultedFromBus>(miniGame);
   QuillopSDK::AddListener(QuillopEvent::MediationRVHandle::OnRewardedResulted, _rewardedResultListener);
-  RewardedOptionPopupUI::WatchRewardedButtonClicked.Subscribe<&MiniGameManager::OnRewardedPressed>(miniGame);
-  RewardedOptionPopupUI::NoThanksClicked.Subscribe<&MiniGameManager::OnNoThanksPressed>(miniGame);
+  _failScreenConnections += RewardedOptionPopupUI::WatchRewardedButtonClicked.Subscribe<&MiniGameManager::OnRewardedPressed>(miniGame);
+  _failScreenConnections += RewardedOptionPopupUI::NoThanksClicked.Subscribe<&MiniGameManager::OnNoThanksPressed>(miniGame);
   _failScreenWired = true;
 }
 
-void MiniGameSystemManager::UnwireFailScreen(MiniGameManager* miniGame) {
+void MiniGameSystemManager::UnwireFailScreen() {
   if (!_failScreenWired) return;
   _failScreenWired = false;
   QuillopSDK::RemoveListener(QuillopEvent::MediationRVHandle::OnRewardedResulted, _rewardedResultListener);
   _rewardedResultListener = {};
-  RewardedOptionPopupUI::WatchRewardedButtonClicked.Unsubscribe<&MiniGameManager::OnRewardedPressed>(miniGame);
-  RewardedOptionPopupUI::NoThanksClicked.Unsubscribe<&MiniGameManager::OnNoThanksPressed>(miniGame);
+  _failScreenConnections.DisconnectAll();
 }
 
 // ---- forwarders ----
@@ -372,8 +350,8 @@ void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccessful) 
   RemovePendingSteps();
   if (!ref) return;
   MiniGameManager* miniGame = ref.Get();
-  UnsubscribeFrom(miniGame);
-  UnwireFailScreen(miniGame);
+  _miniGameConnections.DisconnectAll();
+  UnwireFailScreen();
 
   RestoreDefaultRenderSettings();
 

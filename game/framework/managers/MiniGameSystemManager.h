@@ -25,6 +25,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RenderTexture.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/Image.h"
 #include "sdk/core/QuillopSDK.h"
@@ -49,15 +50,15 @@ class MiniGameSystemManager : public engine::Behaviour {
   engine::Ref<engine::RawImage> _backgroundImage;
 
   // ---- static events ----
-  static inline engine::Event<GameData::MiniGameTypes> MiniGameStarted;
-  static inline engine::Event<GameData::MiniGameTypes, const LevelEndParameters&> MiniGameFinished;
-  static inline engine::Event<> MiniGameStartedWithHideRestartOption;
-  static inline engine::Event<> MiniGameFinishedWithHideRestartOption;
-  static inline engine::Event<> MiniGameRestartedWithoutOwnRestartOption;
-  static inline engine::Event<> MiniGameRestartedWithHasOwnRestartOption;
-  static inline engine::Event<int, const GameData::FeedbackTypeList&> MiniGameScored;
-  static inline engine::Event<int, const GameData::FeedbackTypeList&> MiniGameSecondaryScored;
-  static inline engine::Event<const engine::Vector3&, const engine::Quaternion&> MiniGameInGameKeyCollected;
+  static inline engine::OwnedEvent<MiniGameSystemManager, GameData::MiniGameTypes> MiniGameStarted;
+  static inline engine::OwnedEvent<MiniGameSystemManager, GameData::MiniGameTypes, const LevelEndParameters&> MiniGameFinished;
+  static inline engine::OwnedEvent<MiniGameSystemManager> MiniGameStartedWithHideRestartOption;
+  static inline engine::OwnedEvent<MiniGameSystemManager> MiniGameFinishedWithHideRestartOption;
+  static inline engine::OwnedEvent<MiniGameSystemManager> MiniGameRestartedWithoutOwnRestartOption;
+  static inline engine::OwnedEvent<MiniGameSystemManager> MiniGameRestartedWithHasOwnRestartOption;
+  static inline engine::OwnedEvent<MiniGameSystemManager, int, const GameData::FeedbackTypeList&> MiniGameScored;
+  static inline engine::OwnedEvent<MiniGameSystemManager, int, const GameData::FeedbackTypeList&> MiniGameSecondaryScored;
+  static inline engine::OwnedEvent<MiniGameSystemManager, const engine::Vector3&, const engine::Quaternion&> MiniGameInGameKeyCollected;
 
   void Initialize(std::shared_ptr<MiniGamesTemplateList> templateList);
   float GetGameplayTime(bool reset, bool stopNow);
@@ -95,9 +96,8 @@ class MiniGameSystemManager : public engine::Behaviour {
   void ForwardKeyCollected(const engine::Vector3& position, const engine::Quaternion& rotation);
 
   void SubscribeTo(MiniGameManager* miniGame);
-  void UnsubscribeFrom(MiniGameManager* miniGame);
   void WireFailScreen(MiniGameManager* miniGame);
-  void UnwireFailScreen(MiniGameManager* miniGame);
+  void UnwireFailScreen();
   // The front or end entry of the running level as a micro-game kind, if it names one.
   static std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> EntryAt(const std::vector<int>& order);
   // Outside: a 3D kind instead of the mini-game; inside: a 2D kind over it.
@@ -123,6 +123,10 @@ class MiniGameSystemManager : public engine::Behaviour {
   engine::ListenerId _microGameFinishedStep = 0;
   engine::ListenerId _allMicroGamesFinishedStep = 0;
   engine::TweenDescr _freezeFrameHold;
+  engine::ScopedConnections _connections;
+  // The running mini-game's events and its fail screen's buttons, dropped as it is disposed.
+  engine::ScopedConnections _miniGameConnections;
+  engine::ScopedConnections _failScreenConnections;
   com::quillop::sdk::SdkObjectCallback _rewardedResultListener;
 };
 

@@ -12,10 +12,6 @@ using com::quillop::sdk::SdkCallback;
 void NoTouchInterstitialManager::Awake() { Instance = this; }
 
 void NoTouchInterstitialManager::OnDestroy() {
-  if (_wired) {
-    LevelManager::LevelSessionStarted.Unsubscribe<&NoTouchInterstitialManager::OnLevelSessionStarted>(this);
-    LevelManager::LevelSessionCompleted.Unsubscribe<&NoTouchInterstitialManager::OnLevelSessionCompleted>(this);
-  }
   if (Instance == this) Instance = nullptr;
 }
 
@@ -35,8 +31,8 @@ void NoTouchInterstitialManager::Initialize() {
 void NoTouchInterstitialManager::CheckAfterConsent() {
   if (_wired || !QuillopSDK::RC_GetBool(EnabledKey, false)) return;
   _wired = true;
-  LevelManager::LevelSessionStarted.Subscribe<&NoTouchInterstitialManager::OnLevelSessionStarted>(this);
-  LevelManager::LevelSessionCompleted.Subscribe<&NoTouchInterstitialManager::OnLevelSessionCompleted>(this);
+  _connections += LevelManager::LevelSessionStarted.Subscribe<&NoTouchInterstitialManager::OnLevelSessionStarted>(this);
+  _connections += LevelManager::LevelSessionCompleted.Subscribe<&NoTouchInterstitialManager::OnLevelSessionCompleted>(this);
 }
 
 void NoTouchInterstitialManager::OnLevelSessionStarted() {

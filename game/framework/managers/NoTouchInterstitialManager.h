@@ -7,6 +7,7 @@
 #include "game/framework/managers/LevelEndParameters.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "sdk/services/notouch/NoTouchInterstitialController.h"
 
 namespace MiniGameSystem::Managers {
@@ -31,6 +32,7 @@ class NoTouchInterstitialManager : public engine::Behaviour {
 
   bool _initializeRequested = false;
   bool _wired = false;
+  engine::ScopedConnections _connections;
 };
 
 }  // namespace MiniGameSystem::Managers

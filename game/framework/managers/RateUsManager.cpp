@@ -11,12 +11,8 @@ using Config::GameConfig;
 
 void RateUsManager::Initialize() {
   if (_subscribed) return;
-  LevelManager::LevelSessionCompleted.Subscribe<&RateUsManager::OnLevelSessionCompleted>(this);
+  _connections += LevelManager::LevelSessionCompleted.Subscribe<&RateUsManager::OnLevelSessionCompleted>(this);
   _subscribed = true;
-}
-
-void RateUsManager::OnDestroy() {
-  if (_subscribed) LevelManager::LevelSessionCompleted.Unsubscribe<&RateUsManager::OnLevelSessionCompleted>(this);
 }
 
 int RateUsManager::AttemptCount() { return engine::SettingsStore::GetInt(AttemptCountKey, 0); }

@@ -4,6 +4,7 @@
 #include "game/framework/managers/LevelEndParameters.h"
 #include "game/framework/ui/UITypes.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::Managers {
 
@@ -15,13 +16,13 @@ class RateUsManager : public engine::Behaviour {
   RateUsManager() { SetFrameCallbacks(engine::CallbackNone); }
 
   void Initialize();
-  void OnDestroy() override;
 
  private:
   void OnLevelSessionCompleted(const LevelEndParameters& parameters);
   static int AttemptCount();
   static void SetAttemptCount(int value);
   bool _subscribed = false;
+  engine::ScopedConnections _connections;
 };
 
 }  // namespace MiniGameSystem::Managers

@@ -15,13 +15,12 @@ void TutorialManager::Initialize() {
   if (auto* overlay = ScreenCalls::TutorialHandOverlay()) _tutorialHandOverlayUi = overlay;
   ScreenCalls::OpenOverlay(UI::OverlayTypes::TutorialHandOverlayUI);
   if (_tutorialHandOverlayUi && !_tutorialHandOverlayUi->IsOpen()) _tutorialHandOverlayUi->Open();
-  LevelManager::LevelSessionStarted.Subscribe<&TutorialManager::OnLevelSessionStarted>(this);
+  _connections += LevelManager::LevelSessionStarted.Subscribe<&TutorialManager::OnLevelSessionStarted>(this);
   _isInitialized = true;
   HideHand();
 }
 
 void TutorialManager::OnDestroy() {
-  LevelManager::LevelSessionStarted.Unsubscribe<&TutorialManager::OnLevelSessionStarted>(this);
   if (_instance == this) {
     _instance = nullptr;
     _isInitialized = false;

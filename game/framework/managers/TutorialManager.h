@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::UI::Overlays {
 class TutorialHandOverlayUI;
@@ -67,6 +68,7 @@ class TutorialManager : public engine::Behaviour {
   static inline bool _isInitialized = false;
   static inline bool _isAlreadyFinished = false;
   static inline std::optional<HandMovementData> _lastHand;
+  engine::ScopedConnections _connections;
 };
 
 }  // namespace MiniGameSystem::Managers

@@ -18,8 +18,8 @@ class BaseUI : public engine::Behaviour {
   bool IsOpen() const { return _isOpen; }
   bool IsInitialized() const { return _isInitialized; }
 
-  engine::Event<> Opened;
-  engine::Event<> Closed;
+  engine::OwnedEvent<BaseUI> Opened;
+  engine::OwnedEvent<BaseUI> Closed;
 
   // Runs OnInitialize the first time only.
   void Initialize();

@@ -12,7 +12,7 @@ class OverlayUI : public BaseUI {
   OverlayTypes _type = OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
   OverlayTypes OverlayType() const { return _type; }
 
-  static inline engine::Event<> Updated;
+  static inline engine::OwnedEvent<OverlayUI> Updated;
   static void UpdateOverlays() { Updated.Raise(); }
 };
 

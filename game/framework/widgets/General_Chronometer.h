@@ -10,7 +10,7 @@ class General_Chronometer : public engine::Behaviour {
  public:
   General_Chronometer() { SetFrameCallbacks(engine::CallbackUpdate); }
 
-  engine::Event<> TimeIsOver;
+  engine::OwnedEvent<General_Chronometer> TimeIsOver;
 
   void StartTimer(float duration) {
     _targetTime = duration;

@@ -8,7 +8,7 @@ namespace MiniGameSystem::GameMechBehaviours::MicroGames {
 class BaseChestBehaviour {
  public:
   // amount, isRewarded, isPrimaryScore
-  static inline engine::Event<int, bool, bool> ChestOpened;
+  static inline engine::OwnedEvent<BaseChestBehaviour, int, bool, bool> ChestOpened;
 };
 
 }  // namespace MiniGameSystem::GameMechBehaviours::MicroGames

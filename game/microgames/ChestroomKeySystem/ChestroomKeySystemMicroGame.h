@@ -8,9 +8,9 @@ namespace MiniGameSystem::GameMechBehaviours::MicroGames {
 class ChestroomKeySystemMicroGame {
  public:
   // The chest room is about to open.
-  static inline engine::Event<> RewardedGameOpening;
+  static inline engine::OwnedEvent<ChestroomKeySystemMicroGame> RewardedGameOpening;
   // A key was won.
-  static inline engine::Event<> BubblePopped;
+  static inline engine::OwnedEvent<ChestroomKeySystemMicroGame> BubblePopped;
 };
 
 }  // namespace MiniGameSystem::GameMechBehaviours::MicroGames

@@ -28,9 +28,9 @@ class FakeDetectorLevelManager : public engine::Behaviour {
 
   FakeDetectorLevelManager() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<bool> OnStageCompleted;
+  engine::OwnedEvent<FakeDetectorLevelManager, bool> OnStageCompleted;
   bool IsHavingTutorial = false;
-  engine::Event<bool> OnCompleted;
+  engine::OwnedEvent<FakeDetectorLevelManager, bool> OnCompleted;
   bool IsContainingMagnifyingGlass = false;
   engine::Ref<FakeDetectorMagnifyingGlassController> MagnifyingGlassController;
   bool IsContainingUVLighter = false;

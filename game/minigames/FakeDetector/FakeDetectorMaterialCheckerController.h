@@ -20,7 +20,7 @@ class FakeDetectorMaterialCheckerController : public FakeDetectorToolController 
   static constexpr const char* ScanText = "scan";
   static constexpr const char* WaitText = "wait";
 
-  engine::Event<> EndTutorial;
+  engine::OwnedEvent<FakeDetectorMaterialCheckerController> EndTutorial;
   engine::Ref<TriggerDetector> materialCheckerTrigger;
   engine::Ref<engine::TextLabel3D> _text;
   engine::Ref<engine::GameObject> _obj1_mat;

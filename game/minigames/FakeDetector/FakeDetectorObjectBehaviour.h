@@ -23,7 +23,7 @@ class FakeDetectorObjectBehaviour : public engine::Behaviour {
 
   FakeDetectorObjectBehaviour() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<bool> OnDecide;  // true: thrown (fake)
+  engine::OwnedEvent<FakeDetectorObjectBehaviour, bool> OnDecide;  // true: thrown (fake)
   engine::Ref<engine::Rigidbody> _rigidbody;
   float _forceAmount = 0;
   float _deltaAcceptValue = 0;

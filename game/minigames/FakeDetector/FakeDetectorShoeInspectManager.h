@@ -15,7 +15,7 @@ class FakeDetectorShoeInspectManager : public engine::Behaviour {
 
   FakeDetectorShoeInspectManager() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<> EndTutorial;
+  engine::OwnedEvent<FakeDetectorShoeInspectManager> EndTutorial;
   float _rotateSpeed = 0;
 
   void Initialize();

@@ -17,7 +17,7 @@ class FakeDetectorSmellDetector : public FakeDetectorToolController {
  public:
   enum class SmellState { Normal = 0, Smelling = 1, SmelledReal = 2, SmelledFake = 3 };
 
-  engine::Event<FakeDetectorScripts::ToolType, bool> OnFound;
+  engine::OwnedEvent<FakeDetectorSmellDetector, FakeDetectorScripts::ToolType, bool> OnFound;
   engine::Ref<engine::SkinnedMeshRenderer> _filler;
   engine::Ref<engine::Animator> _animator;
   float _delayTimeToDetect = 0;

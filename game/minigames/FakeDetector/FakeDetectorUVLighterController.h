@@ -12,7 +12,7 @@ namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts {
 
 class FakeDetectorUVLighterController : public FakeDetectorToolController {
  public:
-  engine::Event<> EndTutorial;
+  engine::OwnedEvent<FakeDetectorUVLighterController> EndTutorial;
   engine::Ref<engine::GameObject> UV_Area;
   engine::Ref<engine::GameObject> _light;
   std::vector<engine::Ref<engine::GameObject>> _objects;

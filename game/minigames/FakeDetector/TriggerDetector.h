@@ -15,7 +15,7 @@ class TriggerDetector : public engine::Behaviour {
  public:
   TriggerDetector() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<FakeDetectorScripts::ToolType, bool> OnFound;
+  engine::OwnedEvent<TriggerDetector, FakeDetectorScripts::ToolType, bool> OnFound;
   FakeDetectorScripts::ToolType ToolType = FakeDetectorScripts::ToolType::UVLight;
   float _delayTimeToDetect = 0;
 

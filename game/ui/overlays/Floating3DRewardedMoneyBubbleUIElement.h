@@ -9,7 +9,7 @@ namespace MiniGameSystem::UI::Overlays {
 class Floating3DRewardedMoneyBubbleUIElement {
  public:
   // amount, isSecondary, feedback
-  static inline engine::Event<int, bool, const GameData::FeedbackTypeList&> RewardedWatched;
+  static inline engine::OwnedEvent<Floating3DRewardedMoneyBubbleUIElement, int, bool, const GameData::FeedbackTypeList&> RewardedWatched;
 };
 
 }  // namespace MiniGameSystem::UI::Overlays

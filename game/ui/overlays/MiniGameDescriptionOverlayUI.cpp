@@ -18,36 +18,28 @@ void MiniGameDescriptionOverlayUI::OnInitialize() {
   Disable();
   if (!_subscribed) {
     _subscribed = true;
-    MicroGameSystemManager::MicroGameStarted.Subscribe<&MiniGameDescriptionOverlayUI::OnMicroGameStarted>(this);
-    MicroGameSystemManager::MicroGameFinished.Subscribe<&MiniGameDescriptionOverlayUI::OnMicroGameFinished>(this);
+    _connections += MicroGameSystemManager::MicroGameStarted.Subscribe<&MiniGameDescriptionOverlayUI::OnMicroGameStarted>(this);
+    _connections += MicroGameSystemManager::MicroGameFinished.Subscribe<&MiniGameDescriptionOverlayUI::OnMicroGameFinished>(this);
     if (_animEventTriggerDetector)
-      _animEventTriggerDetector->AnimEventOccured.Subscribe<&MiniGameDescriptionOverlayUI::OnAnimEvent>(this);
+      _connections += _animEventTriggerDetector->AnimEventOccured.Subscribe<&MiniGameDescriptionOverlayUI::OnAnimEvent>(this);
   }
   if (Config::GameConfig::IsDescriptionsActive()) Managers::ScreenCalls::OpenOverlay(OverlayTypes::MiniGameDescriptionOverlayUI);
 }
 
 void MiniGameDescriptionOverlayUI::OnDestroy() {
-  if (_subscribed) {
-    _subscribed = false;
-    MicroGameSystemManager::MicroGameStarted.Unsubscribe<&MiniGameDescriptionOverlayUI::OnMicroGameStarted>(this);
-    MicroGameSystemManager::MicroGameFinished.Unsubscribe<&MiniGameDescriptionOverlayUI::OnMicroGameFinished>(this);
-    if (_animEventTriggerDetector)
-      _animEventTriggerDetector->AnimEventOccured.Unsubscribe<&MiniGameDescriptionOverlayUI::OnAnimEvent>(this);
-  }
-  if (_listeningToStarts) MiniGameSystemManager::MiniGameStarted.Unsubscribe<&MiniGameDescriptionOverlayUI::OnMiniGameStarted>(this);
   if (_instance == this) _instance = nullptr;
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeOpen(const std::any&) {
   if (_listeningToStarts) return;
   _listeningToStarts = true;
-  MiniGameSystemManager::MiniGameStarted.Subscribe<&MiniGameDescriptionOverlayUI::OnMiniGameStarted>(this);
+  _openConnections += MiniGameSystemManager::MiniGameStarted.Subscribe<&MiniGameDescriptionOverlayUI::OnMiniGameStarted>(this);
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeClose() {
   if (!_listeningToStarts) return;
   _listeningToStarts = false;
-  MiniGameSystemManager::MiniGameStarted.Unsubscribe<&MiniGameDescriptionOverlayUI::OnMiniGameStarted>(this);
+  _openConnections.DisconnectAll();
 }
 
 void MiniGameDescriptionOverlayUI::SetGraphics(bool on) {

@@ -10,6 +10,7 @@
 #include "game/framework/ui/ISaltScripts.h"
 #include "game/framework/ui/OverlayUI.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/TextLabel.h"
@@ -56,6 +57,8 @@ class MiniGameDescriptionOverlayUI : public OverlayUI, public ISaltScripts {
 
   bool _subscribed = false;
   bool _listeningToStarts = false;
+  engine::ScopedConnections _connections;
+  engine::ScopedConnections _openConnections;  // while the overlay is open
   static inline engine::Ref<MiniGameDescriptionOverlayUI> _instance;
   static inline bool _isAlreadyFinished = false;
 };

@@ -27,16 +27,12 @@ void TutorialHandOverlayUI::OnInitialize() {
   Disable();
   if (_subscribed) return;
   _subscribed = true;
-  MicroGameSystemManager::MicroGameStarted.Subscribe<&TutorialHandOverlayUI::OnMicroGameStarted>(this);
-  MicroGameSystemManager::MicroGameFinished.Subscribe<&TutorialHandOverlayUI::OnMicroGameFinished>(this);
+  _connections += MicroGameSystemManager::MicroGameStarted.Subscribe<&TutorialHandOverlayUI::OnMicroGameStarted>(this);
+  _connections += MicroGameSystemManager::MicroGameFinished.Subscribe<&TutorialHandOverlayUI::OnMicroGameFinished>(this);
 }
 
 void TutorialHandOverlayUI::OnDestroy() {
   Stop();
-  if (!_subscribed) return;
-  _subscribed = false;
-  MicroGameSystemManager::MicroGameStarted.Unsubscribe<&TutorialHandOverlayUI::OnMicroGameStarted>(this);
-  MicroGameSystemManager::MicroGameFinished.Unsubscribe<&TutorialHandOverlayUI::OnMicroGameFinished>(this);
 }
 
 void TutorialHandOverlayUI::OnBeforeClose() { Stop(); }

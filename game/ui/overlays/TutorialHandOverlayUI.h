@@ -12,6 +12,7 @@
 #include "game/framework/ui/ISaltScripts.h"
 #include "game/framework/ui/OverlayUI.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -68,6 +69,7 @@ class TutorialHandOverlayUI : public OverlayUI, public ISaltScripts {
   std::optional<HandMovementData> _shownHand;
   std::uint64_t _generation = 0;
   bool _subscribed = false;
+  engine::ScopedConnections _connections;
 };
 
 }  // namespace MiniGameSystem::UI::Overlays

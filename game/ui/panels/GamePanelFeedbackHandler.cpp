@@ -20,14 +20,13 @@ void GamePanelFeedbackHandler::Initialize() {
   if (_listening) return;
   _listening = true;
   for (auto* detector : Detectors())
-    detector->AnimEventOccured.Subscribe<&GamePanelFeedbackHandler::OnFeedbackAnimEvent>(this);
+    _connections += detector->AnimEventOccured.Subscribe<&GamePanelFeedbackHandler::OnFeedbackAnimEvent>(this);
 }
 
 void GamePanelFeedbackHandler::Dispose() {
   if (!_listening) return;
   _listening = false;
-  for (auto* detector : Detectors())
-    detector->AnimEventOccured.Unsubscribe<&GamePanelFeedbackHandler::OnFeedbackAnimEvent>(this);
+  _connections.DisconnectAll();
 }
 
 std::vector<Animation::AnimEventTriggerDetector*> GamePanelFeedbackHandler::Detectors() const {

@@ -12,6 +12,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/TextLabel.h"
 
@@ -73,6 +74,7 @@ class GamePanelFeedbackHandler : public engine::Behaviour, public ISaltScripts {
   TweenWrapper _uiScoreTween;
   int _targetScore = 0;
   bool _listening = false;
+  engine::ScopedConnections _connections;  // its detectors, from Initialize to Dispose
   bool _enabledInGameDecided = false;
 };
 

@@ -71,36 +71,26 @@ void GamePanelUI::OnBeforeClose() {
 }
 
 void GamePanelUI::OnDestroy() {
-  Subscribe(false);
   if (_instance == this) _instance = nullptr;
 }
 
 void GamePanelUI::Subscribe(bool on) {
   if (on == _subscribed) return;
   _subscribed = on;
-  if (on) {
-    LevelManager::Scored.Subscribe<&GamePanelUI::OnScored>(this);
-    LevelManager::SecondaryScored.Subscribe<&GamePanelUI::OnSecondaryScored>(this);
-    LevelManager::NonMiniGameRelatedScoreUpdated.Subscribe<&GamePanelUI::OnScored>(this);
-    LevelManager::NonMiniGameRelatedSecondaryScoreUpdated.Subscribe<&GamePanelUI::OnSecondaryScored>(this);
-    LevelManager::LevelRestarted.Subscribe<&GamePanelUI::OnLevelRestarted>(this);
-    LevelManager::LevelSessionStarted.Subscribe<&GamePanelUI::OnLevelSessionStarted>(this);
-    MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Subscribe<&GamePanelUI::HideRestartButton>(this);
-    MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Subscribe<&GamePanelUI::ShowRestartButton>(this);
-    Popups::LevelEndPopupUI::OnLevelEndPopUpOpening.Subscribe<&GamePanelUI::HideMenu>(this);
-    Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe<&GamePanelUI::HideMenu>(this);
-  } else {
-    LevelManager::Scored.Unsubscribe<&GamePanelUI::OnScored>(this);
-    LevelManager::SecondaryScored.Unsubscribe<&GamePanelUI::OnSecondaryScored>(this);
-    LevelManager::NonMiniGameRelatedScoreUpdated.Unsubscribe<&GamePanelUI::OnScored>(this);
-    LevelManager::NonMiniGameRelatedSecondaryScoreUpdated.Unsubscribe<&GamePanelUI::OnSecondaryScored>(this);
-    LevelManager::LevelRestarted.Unsubscribe<&GamePanelUI::OnLevelRestarted>(this);
-    LevelManager::LevelSessionStarted.Unsubscribe<&GamePanelUI::OnLevelSessionStarted>(this);
-    MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Unsubscribe<&GamePanelUI::HideRestartButton>(this);
-    MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Unsubscribe<&GamePanelUI::ShowRestartButton>(this);
-    Popups::LevelEndPopupUI::OnLevelEndPopUpOpening.Unsubscribe<&GamePanelUI::HideMenu>(this);
-    Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Unsubscribe<&GamePanelUI::HideMenu>(this);
+  if (!on) {
+    _openConnections.DisconnectAll();
+    return;
   }
+  _openConnections += LevelManager::Scored.Subscribe<&GamePanelUI::OnScored>(this);
+  _openConnections += LevelManager::SecondaryScored.Subscribe<&GamePanelUI::OnSecondaryScored>(this);
+  _openConnections += LevelManager::NonMiniGameRelatedScoreUpdated.Subscribe<&GamePanelUI::OnScored>(this);
+  _openConnections += LevelManager::NonMiniGameRelatedSecondaryScoreUpdated.Subscribe<&GamePanelUI::OnSecondaryScored>(this);
+  _openConnections += LevelManager::LevelRestarted.Subscribe<&GamePanelUI::OnLevelRestarted>(this);
+  _openConnections += LevelManager::LevelSessionStarted.Subscribe<&GamePanelUI::OnLevelSessionStarted>(this);
+  _openConnections += MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Subscribe<&GamePanelUI::HideRestartButton>(this);
+  _openConnections += MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Subscribe<&GamePanelUI::ShowRestartButton>(this);
+  _openConnections += Popups::LevelEndPopupUI::OnLevelEndPopUpOpening.Subscribe<&GamePanelUI::HideMenu>(this);
+  _openConnections += Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe<&GamePanelUI::HideMenu>(this);
 }
 
 void GamePanelUI::OpenHideableObjects() {

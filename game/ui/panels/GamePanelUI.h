@@ -13,6 +13,7 @@
 #include "game/ui/panels/GamePanelFeedbackHandler.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/TextLabel.h"
 
@@ -20,9 +21,9 @@ namespace MiniGameSystem::UI::Panels {
 
 class GamePanelUI : public PanelUI, public ISaltScripts {
  public:
-  static inline engine::Event<> VibrationButtonClicked;
-  static inline engine::Event<> SoundButtonClicked;
-  static inline engine::Event<> RestartLevelClicked;
+  static inline engine::OwnedEvent<GamePanelUI> VibrationButtonClicked;
+  static inline engine::OwnedEvent<GamePanelUI> SoundButtonClicked;
+  static inline engine::OwnedEvent<GamePanelUI> RestartLevelClicked;
 
   // Seconds of the primary handler's positive image-particle clip; 0 while that handler is
   // off. Without an open panel: the length a subclass set (0 by default).
@@ -81,6 +82,7 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
   engine::Ref<GamePanelFeedbackHandler> _secondaryFeedbackHandler;
   std::string _levelTextDefault;
   bool _subscribed = false;
+  engine::ScopedConnections _openConnections;  // while the panel is open
   static inline engine::Ref<GamePanelUI> _instance;
 };
 

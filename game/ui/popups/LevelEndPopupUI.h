@@ -17,7 +17,7 @@ class LevelEndPopupUI : public PopupUI {
  public:
   LevelEndPopupUI() { _type = PopupTypes::LevelCompletePopup; }
 
-  static inline engine::Event<> OnLevelEndPopUpOpening;
+  static inline engine::OwnedEvent<LevelEndPopupUI> OnLevelEndPopUpOpening;
 
   // Authored: a template holding one LevelEndPopupVariantUI under a parent object.
   engine::Template Template;

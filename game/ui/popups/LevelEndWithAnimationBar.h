@@ -16,7 +16,7 @@ class LevelEndWithAnimationBar : public engine::Behaviour {
  public:
   LevelEndWithAnimationBar() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<> FillCompleted;
+  engine::OwnedEvent<LevelEndWithAnimationBar> FillCompleted;
 
   // Authored.
   engine::Ref<engine::TextLabel> _leftText;

@@ -15,7 +15,7 @@ class PassSign : public engine::Behaviour {
  public:
   PassSign() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<PassSign*> CrossFinished;
+  engine::OwnedEvent<PassSign, PassSign*> CrossFinished;
 
   // Authored.
   engine::Ref<engine::Animator> _animator;

@@ -15,9 +15,9 @@ namespace MiniGameSystem::UI::Popups {
 
 class RewardedOptionPopupUI : public PopupUI {
  public:
-  static inline engine::Event<> OnRewardedOptionPopUpOpening;
-  static inline engine::Event<> WatchRewardedButtonClicked;
-  static inline engine::Event<> NoThanksClicked;
+  static inline engine::OwnedEvent<RewardedOptionPopupUI> OnRewardedOptionPopUpOpening;
+  static inline engine::OwnedEvent<RewardedOptionPopupUI> WatchRewardedButtonClicked;
+  static inline engine::OwnedEvent<RewardedOptionPopupUI> NoThanksClicked;
 
   // Authored: a template holding one RewardedOptionPopupVariantUI under a parent object.
   engine::Template Template;

@@ -19,8 +19,8 @@ class RewardedOptionPopupVariantUI : public engine::Behaviour {
 
   RewardedOptionPopupVariantUI() { SetFrameCallbacks(engine::CallbackNone); }
 
-  engine::Event<> RetryButtonClicked;
-  engine::Event<> NoThanksButtonClicked;
+  engine::OwnedEvent<RewardedOptionPopupVariantUI> RetryButtonClicked;
+  engine::OwnedEvent<RewardedOptionPopupVariantUI> NoThanksButtonClicked;
 
   // Authored.
   engine::Ref<engine::Animator> _animator;

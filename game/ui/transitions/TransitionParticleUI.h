@@ -46,7 +46,7 @@ class AlphaTweenTransitionUI : public TransitionUI {
   static constexpr float ShownAlpha = 230.0f / 255.0f;
   static constexpr float FadeSeconds = 0.3f;
 
-  engine::Event<> ImageShown;
+  engine::OwnedEvent<AlphaTweenTransitionUI> ImageShown;
   engine::Ref<engine::Image> _image;
 
   void CloseYourself();

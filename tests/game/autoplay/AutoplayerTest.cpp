@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "tests/game/road/LevelRoadFixture.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace autoplaytest {
 namespace {
@@ -269,6 +270,25 @@ TEST_F(AutoplayerTest, MiniGameWithoutAScriptedPlayerIsWarnedOnceAndLeftOpen) {
   EXPECT_EQ(StepCount("autoplay: level 1: no scripted player for " + kind), 1u);
   EXPECT_EQ(StepCount("autoplay: level 2: no scripted player for " + kind), 1u);
   EXPECT_EQ(autoplayer->Counters().Plays, 0);
+}
+
+TEST_F(AutoplayerTest, DestroyedAutoplayerHoldsNoListenersAndAnswersNothing) {
+  Start(Mode::Lose);
+  ASSERT_TRUE(AdvanceUntil([&] { return StepCount("autoplay: playing level 1 to lose") == 1; })) << journal.Joined();
+  const auto started = MiniGameSystemManager::MiniGameStarted.Count();
+  const auto secondChance = UI::Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Count();
+  const auto levelEnd = UI::Popups::LevelEndPopupUI::OnLevelEndPopUpOpening.Count();
+  engine::DestroyImmediate(autoplayer->gameObject());
+  autoplayer = nullptr;
+  EXPECT_EQ(MiniGameSystemManager::MiniGameStarted.Count(), started - 1);
+  EXPECT_EQ(UI::Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Count(), secondChance - 1);
+  EXPECT_EQ(UI::Popups::LevelEndPopupUI::OnLevelEndPopUpOpening.Count(), levelEnd - 1);
+  const auto stepsBefore = steps.size();
+  testsupport::RaiseEvent(MiniGameSystemManager::MiniGameStarted, GameData::MiniGameTypes::FakeDetector);
+  testsupport::RaiseEvent(UI::Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening);
+  testsupport::RaiseEvent(UI::Popups::LevelEndPopupUI::OnLevelEndPopUpOpening);
+  Advance(1);
+  EXPECT_EQ(steps.size(), stepsBefore) << journal.Joined();
 }
 
 TEST_F(AutoplayerTest, RemovedMidPlayLeavesTheGameRunning) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Haptics.h"
 #include "sdk/core/QuillopSDK.h"
 #include "tests/game/GameDataFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class HapticsWindow : public gametest::GameDataFixture {
     }
   }
 
-  static void SwitchVibrationOff() { MiniGameSystem::UI::Panels::GamePanelUI::VibrationButtonClicked.Raise(); }
+  static void SwitchVibrationOff() { testsupport::RaiseEvent(MiniGameSystem::UI::Panels::GamePanelUI::VibrationButtonClicked); }
 
   double now = 0;
   double scaledNow = 0;

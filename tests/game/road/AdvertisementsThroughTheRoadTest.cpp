@@ -10,6 +10,7 @@
 #include "sdk/services/mediation/QuillopIronSource.h"
 #include "game/ui/popups/RewardedOptionPopupUI.h"
 #include "tests/game/road/LevelRoadFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace roadtest {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(AdvertisementsThroughTheRoad, WatchedVideoOfTheRetryPopupRestartsTheLevel
   first->OpenRewardedPopup();
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups.back(), "SecondChanceRetryPopup");
-  UI::Popups::RewardedOptionPopupUI::WatchRewardedButtonClicked.Raise();
+  testsupport::RaiseEvent(UI::Popups::RewardedOptionPopupUI::WatchRewardedButtonClicked);
   EXPECT_EQ(Shows("ShowRewardedVideo"), 1u);
   Advance(3);  // the video plays and rewards
   EXPECT_EQ(journal.Count("level restarted"), 1u) << journal.Joined();

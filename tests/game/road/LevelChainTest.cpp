@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SettingsStore.h"
 #include "tests/game/road/LevelRoadFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace roadtest {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(LevelChainTest, LevelStartIsReportedAfterTheStartedLevelsInterstitialHasG
                                "level start reported", "interstitial requested"}));
   journal.Clear();
   interstitialReady = true;
-  GamePanelUI::RestartLevelClicked.Raise();
+  testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
   RaiseHidden();
   Frames(3);
   EXPECT_EQ(journal.Count("level start reported"), 0u) << "waits for the interstitial of this level";
@@ -264,24 +265,24 @@ TEST_P(RestartAtEveryStepTest, NeverCrashesNorBanksTwice) {
   StartGame();
   switch (step) {
     case RestartStep::BeforeFirstLoad:
-      GamePanelUI::RestartLevelClicked.Raise();
+      testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
       interstitialReady = false;
       RaiseHidden();
       Frames(3);
       break;
     case RestartStep::DuringLoad:
       ASSERT_EQ(Live(), nullptr);
-      GamePanelUI::RestartLevelClicked.Raise();
+      testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
       Frames(8);
       break;
     case RestartStep::DuringPlay:
-      GamePanelUI::RestartLevelClicked.Raise();
+      testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
       Frames(3);
       break;
     case RestartStep::DuringFinishDelay:
       Live()->FinishMiniGame(true, 1.0f);
       Advance(0.5);
-      GamePanelUI::RestartLevelClicked.Raise();
+      testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
       Frames(3);
       Advance(1.0);
       break;
@@ -290,7 +291,7 @@ TEST_P(RestartAtEveryStepTest, NeverCrashesNorBanksTwice) {
       Frames(2);
       ASSERT_EQ(journal.Count("level end reported"), 1u) << "the freeze-frame hold is under way";
       ASSERT_EQ(completed.size(), 0u);
-      GamePanelUI::RestartLevelClicked.Raise();
+      testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
       Frames(3);
       Advance(1.0);
       break;
@@ -332,7 +333,7 @@ TEST_F(LevelChainTest, OwnRestartSystemKeepsItsMiniGameOnItsOwnRestartOnly) {
   EXPECT_EQ(journal.Count("level restarted"), 1u);
   EXPECT_EQ(Live(), first) << "its own restart keeps it";
   EXPECT_EQ(journal.Count("level data loaded (restart)"), 0u);
-  GamePanelUI::RestartLevelClicked.Raise();
+  testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
   Frames(3);
   EXPECT_EQ(journal.Count("level data loaded (restart)"), 1u);
   ASSERT_NE(Live(), nullptr);
@@ -349,7 +350,7 @@ TEST_F(LevelChainTest, ScoresReachTheSessionAndTheirEvents) {
       [&](int amount, const GameData::FeedbackTypeList&) { scored.push_back(1000 + amount); });
   const int before = LevelManager::Session.Score();
   Live()->GainScore(5, {});
-  GameData::GameDataManager::RealScoreUpdated.Raise(7, {});
+  testsupport::RaiseEvent(GameData::GameDataManager::RealScoreUpdated, 7, {});
   Live()->GainSecondaryScore(3);
   EXPECT_EQ(LevelManager::Session.Score(), before + 12);
   EXPECT_EQ(LevelManager::Session.SecondaryScore(), 3);

@@ -12,6 +12,7 @@
 #include "sdk/services/analytics/InGameAnalyticsProvider.h"
 #include "platform/engine/SettingsStore.h"
 #include "tests/game/road/LevelRoadFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace roadtest {
 namespace {
@@ -51,7 +52,7 @@ TEST_P(RateUsTest, CountsFromTheShowAfterLevelAndOpensEveryXthAttempt) {
   for (std::size_t i = 0; i < c.opensAtLevel.size(); ++i) {
     RunningLevel::Set(static_cast<int>(i), LevelIDs::Aa);
     const auto before = overlayOpenings.size();
-    LevelManager::LevelSessionCompleted.Raise(LevelEnd());
+    testsupport::RaiseEvent(LevelManager::LevelSessionCompleted, LevelEnd());
     opened.push_back(overlayOpenings.size() > before);
     if (overlayOpenings.size() > before) {
       EXPECT_EQ(overlayOpenings.back(), "AndroidRateUsOverlayUI");
@@ -118,7 +119,7 @@ TEST_F(LevelCompanionsTest, NoTouchWiringWaitsForRemoteConfigurationAndConsentAn
   manager->Initialize();
   EXPECT_EQ(LevelManager::LevelSessionStarted.Count(), listeners + 1);
   EXPECT_EQ(LevelManager::LevelSessionCompleted.Count(), endListeners + 1);
-  LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   EXPECT_TRUE(controller->canShow());
   EXPECT_TRUE(OtherErrors().empty());
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Time.h"
 #include "tests/game/road/LevelRoadFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace roadtest {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(MiniGameHostTest, HiddenRestartButtonIsAnnouncedAtStartAndAfterTheFinishO
   MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Subscribe([this] { journal.Add("hide restart at finish"); });
   StartGame();
   EXPECT_TRUE(journal.InOrder({"mini-game started", "hide restart at start"}));
-  GamePanelUI::RestartLevelClicked.Raise();
+  testsupport::RaiseEvent(GamePanelUI::RestartLevelClicked);
   Frames(3);
   EXPECT_EQ(journal.Count("hide restart at finish"), 0u) << "a disposal for a restart raises neither finish event";
   EXPECT_EQ(journal.Count("hide restart at start"), 2u) << "the reloaded instance announces it again";
@@ -252,7 +253,7 @@ TEST_P(SecondChanceTest, RewardedResultFinishesOrRestarts) {
   first->OpenRewardedPopup();
   EXPECT_EQ(popups.back(), c.skipVariant ? "SecondChanceSkipPopup" : "SecondChanceRetryPopup");
   EXPECT_EQ(std::any_cast<int>(popupParameters.back()), 0);
-  RewardedOptionPopupUI::WatchRewardedButtonClicked.Raise();
+  testsupport::RaiseEvent(RewardedOptionPopupUI::WatchRewardedButtonClicked);
   ASSERT_EQ(rewardedRequests, std::vector<std::string>{"CardSmuggler"});
   RaiseRewarded("FakeMoney", !c.rewarded);
   RaiseRewarded("CardSmugglerSpinner", !c.rewarded);
@@ -282,7 +283,7 @@ TEST_F(MiniGameHostTest, NoThanksRestartsTheSkipVariantAndFailsTheRetryVariant) 
   Flags().failScreen = true;
   GameConfig::SetUseSkipFailScreen(false);
   StartGame();
-  RewardedOptionPopupUI::NoThanksClicked.Raise();
+  testsupport::RaiseEvent(RewardedOptionPopupUI::NoThanksClicked);
   Advance(1.0);
   ASSERT_EQ(completed.size(), 1u);
   EXPECT_FALSE(std::any_cast<bool>(completed[0][0]));

@@ -1,14 +1,27 @@
 // Game panel: the money counter and its cancel, the feedback kinds, the menu hidden around
 // popups and restored at the level start, the level label, the toggles and the restart button.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "game/framework/managers/GameManager.h"
+#include "game/framework/managers/MiniGameManager.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace screentest {
 namespace {
 
 using GameData::FeedbackType;
+
+// The game's events are raised by their owners only: other code sees a sink.
+template <class E, class... Values>
+concept RaisableFromOutside = requires(E& event, Values... values) { event.Raise(values...); };
+static_assert(RaisableFromOutside<engine::Event<>>, "the check itself sees a public Raise");
+static_assert(!RaisableFromOutside<decltype(UI::Panels::GamePanelUI::RestartLevelClicked)>);
+static_assert(!RaisableFromOutside<decltype(LevelManager::LevelDataLoaded), bool>);
+static_assert(!RaisableFromOutside<decltype(MiniGameSystem::Managers::MiniGameManager::Scored), int,
+                                   const GameData::FeedbackTypeList&>);
 
 class GamePanelTest : public ScreensFixture {
  protected:
@@ -21,7 +34,7 @@ class GamePanelTest : public ScreensFixture {
 
 TEST_F(GamePanelTest, CounterRunsToTheSessionMoneyAndANewGainCancelsTheRunningOne) {
   RunningLevel::Set(0, 100);
-  LevelManager::Scored.Raise(100, {});
+  testsupport::RaiseEvent(LevelManager::Scored, 100, {});
   EXPECT_EQ(primary->_gainedScoreText->text, "+100");
   Advance(0.4);
   const int midway = std::stoi(primary->_currentScoreText->text);
@@ -29,7 +42,7 @@ TEST_F(GamePanelTest, CounterRunsToTheSessionMoneyAndANewGainCancelsTheRunningOn
   EXPECT_LT(midway, 100);
 
   RunningLevel::Set(0, 150);
-  LevelManager::Scored.Raise(50, {});
+  testsupport::RaiseEvent(LevelManager::Scored, 50, {});
   Frames(1);
   EXPECT_GE(std::stoi(primary->_currentScoreText->text), 100) << "the second counter starts at money - amount";
   Advance(0.9);
@@ -40,7 +53,7 @@ TEST_F(GamePanelTest, CounterRunsToTheSessionMoneyAndANewGainCancelsTheRunningOn
 
 TEST_F(GamePanelTest, ScoreOfZeroPlaysTheLossWithZero) {
   RunningLevel::Set(0, 40);
-  LevelManager::Scored.Raise(0, {});
+  testsupport::RaiseEvent(LevelManager::Scored, 0, {});
   Frames(1);
   EXPECT_EQ(primary->_lostScoreText->text, "0");
   EXPECT_EQ(State(primary->_uiScoreAnimator.Get()), "Play");
@@ -48,7 +61,7 @@ TEST_F(GamePanelTest, ScoreOfZeroPlaysTheLossWithZero) {
 
 TEST_F(GamePanelTest, SecondaryMoneyGoesToTheSecondaryCounter) {
   RunningLevel::Set(0, 0, 30);
-  LevelManager::NonMiniGameRelatedSecondaryScoreUpdated.Raise(30, {});
+  testsupport::RaiseEvent(LevelManager::NonMiniGameRelatedSecondaryScoreUpdated, 30, {});
   Advance(1.0);
   EXPECT_EQ(secondary->_currentScoreText->text, "30");
   EXPECT_EQ(primary->_currentScoreText->text, "0");
@@ -68,7 +81,7 @@ TEST_P(FeedbackKindTest, PlaysItsAnimatorOnly) {
   const auto& c = GetParam();
   using H = UI::Panels::GamePanelFeedbackHandler;
   RunningLevel::Set(0, 10);
-  LevelManager::Scored.Raise(c.amount, {c.kind});
+  testsupport::RaiseEvent(LevelManager::Scored, c.amount, {c.kind});
   Frames(1);
   for (auto member : {&H::_positiveTextFeedbackAnimator, &H::_negativeTextFeedbackAnimator,
                       &H::_positiveImageParticleAnimator, &H::_negativeImageParticleAnimator,
@@ -92,12 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePanelTest, TextFeedbackWritesAnAuthoredWord) {
-  LevelManager::Scored.Raise(5, {FeedbackType::TextFeedback});
+  testsupport::RaiseEvent(LevelManager::Scored, 5, {FeedbackType::TextFeedback});
   EXPECT_EQ(primary->_positiveTextFeedbackUGUI->text, "Great!");
 }
 
 TEST_F(GamePanelTest, ParticleBurstIsDestroyedAfterFiveSeconds) {
-  LevelManager::Scored.Raise(5, {FeedbackType::ParticleFeedback});
+  testsupport::RaiseEvent(LevelManager::Scored, 5, {FeedbackType::ParticleFeedback});
   ASSERT_NE(engine::GameObject::Find("PositiveBurst"), nullptr);
   Advance(4.8);
   EXPECT_NE(engine::GameObject::Find("PositiveBurst"), nullptr);
@@ -107,12 +120,14 @@ TEST_F(GamePanelTest, ParticleBurstIsDestroyedAfterFiveSeconds) {
 
 TEST_F(GamePanelTest, MenuHidesAroundPopupsAndReturnsAtTheLevelStart) {
   ASSERT_TRUE(hideable->activeSelf());
-  for (auto* opening : {&UI::Popups::LevelEndPopupUI::OnLevelEndPopUpOpening,
-                        &UI::Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening}) {
-    opening->Raise();
+  const std::function<void()> openings[] = {
+      [] { testsupport::RaiseEvent(UI::Popups::LevelEndPopupUI::OnLevelEndPopUpOpening); },
+      [] { testsupport::RaiseEvent(UI::Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening); }};
+  for (const auto& opening : openings) {
+    opening();
     EXPECT_FALSE(hideable->activeSelf());
     EXPECT_FALSE(primary->gameObject()->activeSelf());
-    LevelManager::LevelSessionStarted.Raise();
+    testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
     EXPECT_TRUE(hideable->activeSelf());
     EXPECT_TRUE(primary->gameObject()->activeSelf());
   }
@@ -123,10 +138,10 @@ TEST_F(GamePanelTest, MenuHidesAroundPopupsAndReturnsAtTheLevelStart) {
 
 TEST_F(GamePanelTest, LevelLabelShowsTheAuthoredPrefixAndTheOneBasedNumber) {
   RunningLevel::Set(4);
-  LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   EXPECT_EQ(panel->_levelText->text, "LEVEL 5");
   RunningLevel::Set(5);
-  LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   EXPECT_EQ(panel->_levelText->text, "LEVEL 6");
 }
 
@@ -149,9 +164,9 @@ TEST_F(GamePanelTest, RestartSendsItsEventAndRaisesTheRestart) {
 }
 
 TEST_F(GamePanelTest, RestartButtonHiddenForMiniGamesThatAskForIt) {
-  Managers::MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Raise();
+  testsupport::RaiseEvent(Managers::MiniGameSystemManager::MiniGameStartedWithHideRestartOption);
   EXPECT_FALSE(panel->_refreshLevelButton->gameObject()->activeSelf());
-  Managers::MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Raise();
+  testsupport::RaiseEvent(Managers::MiniGameSystemManager::MiniGameFinishedWithHideRestartOption);
   EXPECT_TRUE(panel->_refreshLevelButton->gameObject()->activeSelf());
 }
 

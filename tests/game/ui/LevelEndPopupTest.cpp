@@ -9,6 +9,7 @@
 #include "game/framework/managers/GameManager.h"
 #include "platform/engine/Time.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace screentest {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(TrainingDayTest, SuccessAdvancesTheStoredRecordAtOnceAndFillsTheBars) {
   EXPECT_EQ(variant->_brain->_leftText->text, "Level 1");
   EXPECT_EQ(State(variant->Days()[2].Get()), "Checked");
   EXPECT_TRUE(variant->ButtonOpened());
-  variant->_easyInputManager->Selected.Raise({});
+  testsupport::RaiseEvent(variant->_easyInputManager->Selected, {});
   EXPECT_EQ(Count("UI_Button_Next"), 1);
   EXPECT_EQ(transitions.size(), 1u);
   Advance(UI::ScreenAnimations::ClosingSeconds + 0.05);
@@ -165,7 +166,7 @@ TEST_F(TrainingDayTest, FailureKeepsTheBarsAndTheRecordAndCrossesToday) {
   EXPECT_EQ(State(variant->Days()[0].Get()), "Cross") << "no bar phase on failure";
   EXPECT_EQ(variant->_brain->_percentText->text, "40%");
   PlayUntilButtonOpen();
-  variant->_easyInputManager->Selected.Raise({});
+  testsupport::RaiseEvent(variant->_easyInputManager->Selected, {});
   Advance(UI::ScreenAnimations::ClosingSeconds + 0.05);
   EXPECT_FALSE(levelEnd->IsOpen());
   EXPECT_TRUE(transitions.empty());
@@ -204,7 +205,7 @@ TEST_F(TrainingDayTest, TapWhileFillingSpeedsUpAndNeverCloses) {
   Open(true, AttributeLevels(0, 0, 0, 30, 30, 30));
   auto* variant = TrainingDay();
   Advance(UI::ScreenAnimations::OpeningSeconds + 0.1);
-  variant->_easyInputManager->Selected.Raise({});
+  testsupport::RaiseEvent(variant->_easyInputManager->Selected, {});
   EXPECT_TRUE(variant->SpeedUp());
   EXPECT_FLOAT_EQ(variant->_brain->TweenTime(), 0.1f);
   Advance(0.2);

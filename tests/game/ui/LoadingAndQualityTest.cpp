@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Image.h"
 #include "sdk/core/QuillopSDK.h"
 #include "tests/sdk/core/SdkFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ResolutionRatioTest,
 TEST_F(ResolutionTest, MeasuresOnlyDuringLevelsAndChangesAfterTheFirstStart) {
   Advance(2);
   EXPECT_EQ(optimizer->WindowCount(), 0) << "disabled outside levels";
-  MiniGameSystem::Managers::LevelManager::LevelSessionStarted.Raise();
+  testsupport::RaiseEvent(MiniGameSystem::Managers::LevelManager::LevelSessionStarted);
   engine::Time::SetTimeScale(0);  // measuring runs on real time; the first change waits on game time
   Advance(2.2);
   EXPECT_EQ(optimizer->WindowCount(), 2);
@@ -162,7 +163,7 @@ TEST_F(ResolutionTest, MeasuresOnlyDuringLevelsAndChangesAfterTheFirstStart) {
   engine::Time::SetTimeScale(1);
   Advance(1.6);
   EXPECT_NEAR(ResolutionOptimizer::CurrentSetRatio, 1, 0.02);
-  MiniGameSystem::Managers::LevelManager::LevelSessionCompleted.Raise({});
+  testsupport::RaiseEvent(MiniGameSystem::Managers::LevelManager::LevelSessionCompleted, {});
   const int windows = optimizer->WindowCount();
   Advance(2);
   EXPECT_EQ(optimizer->WindowCount(), windows);

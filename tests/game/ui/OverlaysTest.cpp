@@ -8,6 +8,7 @@
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 #include "tests/game/ui/ScreensFixture.h"
+#include "tests/support/RaiseEvent.h"
 
 namespace screentest {
 namespace {
@@ -118,11 +119,11 @@ TEST_F(OverlaysTest, MicroGameHidesTheHandsImagesWithoutStoppingIt) {
   hand->Open();
   hand->DoHandMovement(Movement(Action::Click, Loop::Normal));
   using MicroGames = GameMechBehaviours::MicroGames::MicroGameSystemManager;
-  MicroGames::MicroGameStarted.Raise(nullptr);
+  testsupport::RaiseEvent(MicroGames::MicroGameStarted, nullptr);
   EXPECT_FALSE(hand->_handGraphics[0]->enabled());
   Advance(0.5);
   EXPECT_NEAR(Along(), 0.5, 0.04);
-  MicroGames::MicroGameFinished.Raise(false);
+  testsupport::RaiseEvent(MicroGames::MicroGameFinished, false);
   EXPECT_TRUE(hand->_handGraphics[0]->enabled());
 }
 
@@ -133,7 +134,7 @@ class DescriptionTest : public ScreensFixture {
     RunningLevel::Set(0, 0, 0, "Which Vase Is Real?");
     manager->Initialize();
   }
-  void MiniGameStarted() { Managers::MiniGameSystemManager::MiniGameStarted.Raise(GameData::MiniGameTypes::FakeDetector); }
+  void MiniGameStarted() { testsupport::RaiseEvent(Managers::MiniGameSystemManager::MiniGameStarted, GameData::MiniGameTypes::FakeDetector); }
 };
 
 TEST_F(DescriptionTest, OffNeverOpens) {
