@@ -2,12 +2,14 @@
 // The base of every mini-game's scripted player: a behaviour on the live mini-game's root, so
 // it dies with the game. With the level's authored sheet in hand it plays through touches
 // only, as a tester holding the sheet would, never through the contract. Its waits run on the
-// game's own clock, so a pause mid-play does not end them early.
+// game's own clock, so a pause mid-play does not end them early; so do its time limits, read
+// off RunningTime().
 #include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 
 namespace MiniGameSystem::Managers {
 class MiniGameManager;
@@ -17,7 +19,7 @@ namespace MiniGames {
 
 class ScriptedPlayer : public engine::Behaviour {
  public:
-  ScriptedPlayer() { SetFrameCallbacks(engine::CallbackNone); }
+  ScriptedPlayer() { SetFrameCallbacks(engine::CallbackUpdate); }
 
   // Plays the live game to a success or a failure; a new play replaces the one under way.
   virtual void Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) = 0;
@@ -25,6 +27,10 @@ class ScriptedPlayer : public engine::Behaviour {
   bool Finished() const { return _finished; }
   // Each step the player takes, for the app's flow lines and the tests' journal.
   std::function<void(const std::string&)> OnStep;
+  // Seconds of game time the player's game has run: frozen with it while the host pauses it.
+  double RunningTime() const { return _runningTime; }
+
+  void Update() override { _runningTime += engine::Time::deltaTime(); }
 
  protected:
   void Step(const std::string& text) {
@@ -34,6 +40,7 @@ class ScriptedPlayer : public engine::Behaviour {
 
  private:
   bool _finished = false;
+  double _runningTime = 0;
 };
 
 // The player of type T on the game's root, added once; null when the game is not a G.

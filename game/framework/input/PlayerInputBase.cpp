@@ -19,18 +19,12 @@ void PlayerInputBase::Start() {
 void PlayerInputBase::OnDestroy() { Subscribe(false); }
 
 void PlayerInputBase::Subscribe(bool subscribe) {
+  _handlerEvents.DisconnectAll();
   auto* handler = inputEventHandler.Get();
-  if (!handler || subscribe == _subscribed) return;
-  _subscribed = subscribe;
-  if (subscribe) {
-    handler->PointerDowned.Subscribe<&PlayerInputBase::OnPointerDowned>(this);
-    handler->PointerDragged.Subscribe<&PlayerInputBase::OnPointerDragged>(this);
-    handler->PointerUpped.Subscribe<&PlayerInputBase::OnPointerUpped>(this);
-  } else {
-    handler->PointerDowned.Unsubscribe<&PlayerInputBase::OnPointerDowned>(this);
-    handler->PointerDragged.Unsubscribe<&PlayerInputBase::OnPointerDragged>(this);
-    handler->PointerUpped.Unsubscribe<&PlayerInputBase::OnPointerUpped>(this);
-  }
+  if (!handler || !subscribe) return;
+  _handlerEvents += handler->PointerDowned.Subscribe<&PlayerInputBase::OnPointerDowned>(this);
+  _handlerEvents += handler->PointerDragged.Subscribe<&PlayerInputBase::OnPointerDragged>(this);
+  _handlerEvents += handler->PointerUpped.Subscribe<&PlayerInputBase::OnPointerUpped>(this);
 }
 
 void PlayerInputBase::ActivateController() {

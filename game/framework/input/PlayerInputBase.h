@@ -8,6 +8,7 @@
 #include "game/framework/input/InputEventHandler.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::Input {
 
@@ -53,7 +54,7 @@ class PlayerInputBase : public engine::Behaviour {
   int _touchingInputID = NoFinger;
   std::vector<int> _touchIDlist;
   PointerData _lastData;
-  bool _subscribed = false;
+  engine::ScopedConnections _handlerEvents;
 };
 
 }  // namespace MiniGameSystem::Input

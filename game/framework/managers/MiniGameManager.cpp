@@ -37,10 +37,8 @@ void MiniGameManager::BeforeActivationMiniGame(int miniGameLevelIndex, bool rest
   _stageIndex = 0;
   _lastStageCompletedTime = 0;
   _isRestarted = restarted;
-  if (!_selectedObjectSubscribed) {
-    GameDataManager::SelectedObjectChanged.Subscribe<&MiniGameManager::HandleRewardedObject>(this);
-    _selectedObjectSubscribed = true;
-  }
+  if (_selectedObject.Count() == 0)
+    _selectedObject += GameDataManager::SelectedObjectChanged.Subscribe<&MiniGameManager::HandleRewardedObject>(this);
   HandleRewardedObject();
   OnJustBeforeMiniGameActivated(miniGameLevelIndex);
   HandleCustomizableCharacter();
@@ -67,10 +65,7 @@ void MiniGameManager::BeforeDeactivateMiniGame() {
 }
 
 void MiniGameManager::AfterDeactivateMinigame() {
-  if (_selectedObjectSubscribed) {
-    GameDataManager::SelectedObjectChanged.Unsubscribe<&MiniGameManager::HandleRewardedObject>(this);
-    _selectedObjectSubscribed = false;
-  }
+  _selectedObject.DisconnectAll();
   gameObject()->SetActive(false);
   OnJustAfterMiniGameDeActivated();
   AfterDeactivateFinished.Raise(_isFinishedSuccessfully);
@@ -226,11 +221,6 @@ bool MiniGameManager::IsRewardedObjectsValid() const {
   return false;
 }
 
-void MiniGameManager::OnDestroy() {
-  if (_selectedObjectSubscribed) {
-    GameDataManager::SelectedObjectChanged.Unsubscribe<&MiniGameManager::HandleRewardedObject>(this);
-    _selectedObjectSubscribed = false;
-  }
-}
+void MiniGameManager::OnDestroy() { _selectedObject.DisconnectAll(); }
 
 }  // namespace MiniGameSystem::Managers

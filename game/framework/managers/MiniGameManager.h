@@ -19,6 +19,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/Sprite.h"
 #include "game/framework/tween/TweenWrapper.h"
 #include "platform/engine/ui/Canvas.h"
@@ -162,7 +163,8 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
   float _lastStageCompletedTime = 0;
   GameData::AttributeLevels _attributeLevels;
   int _lostMoney = 0;
-  bool _selectedObjectSubscribed = false;
+  // The player's choice of rewarded item, heard while the game is active.
+  engine::ScopedConnections _selectedObject;
 };
 
 }  // namespace MiniGameSystem::Managers

@@ -23,22 +23,15 @@ void Manipulator::Awake() {
     return;
   }
   Managers::MiniGameSystemManager::OpenLightAndShadowSettingsOverridedTemplate(*_manager);
-  _manager->DelayedClosingMiniGameSequenceStarted.Subscribe<&Manipulator::FinishMiniGame>(this);
-  _subscribed = true;
+  _closing += _manager->DelayedClosingMiniGameSequenceStarted.Subscribe<&Manipulator::FinishMiniGame>(this);
   _manager->BeforeActivationMiniGame(_miniGameLevelIndex, false);
   _manager->gameObject()->SetActive(true);
   _manager->AfterActivationMiniGame();
 }
 
 void Manipulator::FinishMiniGame() {
-  if (_subscribed && _manager) _manager->DelayedClosingMiniGameSequenceStarted.Unsubscribe<&Manipulator::FinishMiniGame>(this);
-  _subscribed = false;
+  _closing.DisconnectAll();
   CloseStandaloneMiniGame(_manager.Get());
-}
-
-void Manipulator::OnDestroy() {
-  if (_subscribed && _manager) _manager->DelayedClosingMiniGameSequenceStarted.Unsubscribe<&Manipulator::FinishMiniGame>(this);
-  _subscribed = false;
 }
 
 }  // namespace MiniGameSystem::Utilities

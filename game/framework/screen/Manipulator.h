@@ -6,6 +6,7 @@
 #include "game/framework/managers/MiniGameManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::Utilities {
 
@@ -21,11 +22,10 @@ class Manipulator : public engine::Behaviour {
   Manipulator() { SetFrameCallbacks(engine::CallbackNone); }
 
   void Awake() override;
-  void OnDestroy() override;
   void FinishMiniGame();
 
  private:
-  bool _subscribed = false;
+  engine::ScopedConnections _closing;
 };
 
 }  // namespace MiniGameSystem::Utilities

@@ -27,13 +27,8 @@ void ResolutionOptimizer::Awake() {
       UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders();
       UI::OverlayUI::UpdateOverlays();
     };
-  LevelManager::LevelSessionStarted.Subscribe<&ResolutionOptimizer::OnLevelSessionStarted>(this);
-  LevelManager::LevelSessionCompleted.Subscribe<&ResolutionOptimizer::OnLevelSessionCompleted>(this);
-}
-
-void ResolutionOptimizer::OnDestroy() {
-  LevelManager::LevelSessionStarted.Unsubscribe<&ResolutionOptimizer::OnLevelSessionStarted>(this);
-  LevelManager::LevelSessionCompleted.Unsubscribe<&ResolutionOptimizer::OnLevelSessionCompleted>(this);
+  _connections += LevelManager::LevelSessionStarted.Subscribe<&ResolutionOptimizer::OnLevelSessionStarted>(this);
+  _connections += LevelManager::LevelSessionCompleted.Subscribe<&ResolutionOptimizer::OnLevelSessionCompleted>(this);
 }
 
 void ResolutionOptimizer::Start() {

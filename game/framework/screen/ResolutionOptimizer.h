@@ -8,6 +8,7 @@
 
 #include "game/framework/managers/LevelEndParameters.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::Utilities {
 
@@ -29,7 +30,6 @@ class ResolutionOptimizer : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Applies the lowest mean ratio so far; with nothing measured yet it keeps the ratio in force.
   void ResolutionSet();
@@ -54,6 +54,7 @@ class ResolutionOptimizer : public engine::Behaviour {
   float _targetHeight = 0;
   float _timePassed = 0;
   float _totalRate = 0;
+  engine::ScopedConnections _connections;
 };
 
 }  // namespace MiniGameSystem::Utilities

@@ -75,8 +75,8 @@ engine::Routine FakeCreditCardPlayer::Run(Game* game, bool success) {
       engine::Vector2 finger = through(card->transform()->position()) - engine::Vector2(0, SwipePixels);
       touches.MoveOver(Finger, finger, SwipeSeconds);
       co_await engine::Wait::Until(idle);
-      const double deadline = engine::Time::time() + PayLimitSeconds;
-      while (!paid() && engine::Time::time() < deadline && finger.y > StrokePixels) {
+      const double deadline = RunningTime() + PayLimitSeconds;
+      while (!paid() && RunningTime() < deadline && finger.y > StrokePixels) {
         finger.y -= StrokePixels;
         touches.MoveOver(Finger, finger, 0.1f);
         co_await engine::Wait::Until(idle);
@@ -84,8 +84,8 @@ engine::Routine FakeCreditCardPlayer::Run(Game* game, bool success) {
     } else {
       touches.MoveOver(Finger, through(behaviour->_contactlessPoint->position()), CarrySeconds);
       co_await engine::Wait::Until(idle);
-      const double deadline = engine::Time::time() + PayLimitSeconds;
-      auto paidOrLate = [card, deadline] { return !card || card->IsDisabled || engine::Time::time() > deadline; };
+      const double deadline = RunningTime() + PayLimitSeconds;
+      auto paidOrLate = [this, card, deadline] { return !card || card->IsDisabled || RunningTime() > deadline; };
       co_await engine::Wait::Until(paidOrLate);
     }
     touches.Release(Finger);

@@ -29,27 +29,26 @@ void FakeDetectorLevelManager::Initialize(engine::Animator* cameraAnimator, engi
   if (IsContainingMagnifyingGlass && MagnifyingGlassController) {
     MagnifyingGlassController->Initialize();
     if (MagnifyingGlassController->magnifyingGlassTriggerDetector)
-      MagnifyingGlassController->magnifyingGlassTriggerDetector->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
+      _clues += MagnifyingGlassController->magnifyingGlassTriggerDetector->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
   }
   if (IsContainingUVLighter && UVLighterController) {
     UVLighterController->Initialize();
     if (UVLighterController->uvLightTriggerDetector)
-      UVLighterController->uvLightTriggerDetector->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
+      _clues += UVLighterController->uvLightTriggerDetector->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
   }
   if (IsContainingMaterialChecker && MaterialCheckerController) {
     if (MaterialCheckerController->materialCheckerTrigger)
-      MaterialCheckerController->materialCheckerTrigger->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
+      _clues += MaterialCheckerController->materialCheckerTrigger->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
     MaterialCheckerController->Initialize();
   }
   if (IsContainingSmellDetector && SmellDetector) {
-    SmellDetector->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
+    _clues += SmellDetector->OnFound.Subscribe<&FakeDetectorLevelManager::OnClueFound>(this);
     SmellDetector->Initialize();
   }
   if (InspectManager) InspectManager->Initialize();
   if (_objectBehaviour) {
     _objectBehaviour->PreInit();
-    _objectBehaviour->OnDecide.Subscribe<&FakeDetectorLevelManager::OnDecisionMade>(this);
-    _decisionSubscribed = true;
+    _decision += _objectBehaviour->OnDecide.Subscribe<&FakeDetectorLevelManager::OnDecisionMade>(this);
   } else {
     engine::Debug::LogError("FakeDetector content: level " + name() + " has no shoe");
   }
@@ -63,7 +62,7 @@ void FakeDetectorLevelManager::Initialize(engine::Animator* cameraAnimator, engi
     if (auto* checkpoint = CheckpointAt(i)) checkpoint->Initialize(clue->ToolType);
   }
   if (IsFirstTimePlaying() && InspectManager)
-    InspectManager->EndTutorial.Subscribe<&FakeDetectorLevelManager::Stage1TutorialEnded>(this);
+    _tutorial += InspectManager->EndTutorial.Subscribe<&FakeDetectorLevelManager::Stage1TutorialEnded>(this);
 }
 
 void FakeDetectorLevelManager::SetRWObjects() {
@@ -88,16 +87,9 @@ void FakeDetectorLevelManager::OnClueFound(ToolType toolType, bool isFake) {
 }
 
 void FakeDetectorLevelManager::Dispose() {
-  if (IsContainingMagnifyingGlass && MagnifyingGlassController) {
-    MagnifyingGlassController->Dispose();
-    if (MagnifyingGlassController->magnifyingGlassTriggerDetector)
-      MagnifyingGlassController->magnifyingGlassTriggerDetector->OnFound.Unsubscribe<&FakeDetectorLevelManager::OnClueFound>(this);
-  }
-  if (IsContainingUVLighter && UVLighterController) {
-    if (UVLighterController->uvLightTriggerDetector)
-      UVLighterController->uvLightTriggerDetector->OnFound.Unsubscribe<&FakeDetectorLevelManager::OnClueFound>(this);
-    UVLighterController->Dispose();
-  }
+  if (IsContainingMagnifyingGlass && MagnifyingGlassController) MagnifyingGlassController->Dispose();
+  if (IsContainingUVLighter && UVLighterController) UVLighterController->Dispose();
+  _clues.DisconnectAll();
   if (IsContainingMaterialChecker && MaterialCheckerController) MaterialCheckerController->Dispose();
   if (IsContainingSmellDetector && SmellDetector) SmellDetector->Dispose();
   if (InspectManager) InspectManager->Dispose();
@@ -107,8 +99,7 @@ void FakeDetectorLevelManager::Dispose() {
 }
 
 void FakeDetectorLevelManager::OnDecisionMade(bool isFake) {
-  if (_decisionSubscribed && _objectBehaviour) _objectBehaviour->OnDecide.Unsubscribe<&FakeDetectorLevelManager::OnDecisionMade>(this);
-  _decisionSubscribed = false;
+  _decision.DisconnectAll();
   OnCompleted.Raise(isFake == _isObjectFake);
   if (IsFirstTimePlaying()) engine::SettingsStore::SetInt(FirstTimePlayingKey, 0);
   if (_stage_2_animator) engine::Tween::Scale(_stage_2_animator->gameObject(), engine::Vector3(0.0f), 0.2f).SetEase(engine::Ease::InBack);
@@ -116,23 +107,20 @@ void FakeDetectorLevelManager::OnDecisionMade(bool isFake) {
 }
 
 void FakeDetectorLevelManager::Stage1TutorialEnded() {
-  if (InspectManager) InspectManager->EndTutorial.Unsubscribe<&FakeDetectorLevelManager::Stage1TutorialEnded>(this);
+  _tutorial.DisconnectAll();
   if (IsContainingUVLighter && UVLighterController) {
     SetTutorialTrigger("SecondStage");
-    UVLighterController->EndTutorial.Subscribe<&FakeDetectorLevelManager::Stage2TutorialEnded>(this);
+    _tutorial += UVLighterController->EndTutorial.Subscribe<&FakeDetectorLevelManager::Stage2TutorialEnded>(this);
     UVLighterController->_isTutorialEnd = false;
   } else if (IsContainingMaterialChecker && MaterialCheckerController) {
     SetTutorialTrigger("SecondStage");
-    MaterialCheckerController->EndTutorial.Subscribe<&FakeDetectorLevelManager::Stage2TutorialEnded>(this);
+    _tutorial += MaterialCheckerController->EndTutorial.Subscribe<&FakeDetectorLevelManager::Stage2TutorialEnded>(this);
     MaterialCheckerController->_isTutorialEnd = false;
   }
 }
 
 void FakeDetectorLevelManager::Stage2TutorialEnded() {
-  if (IsContainingUVLighter && UVLighterController)
-    UVLighterController->EndTutorial.Unsubscribe<&FakeDetectorLevelManager::Stage2TutorialEnded>(this);
-  else if (IsContainingMaterialChecker && MaterialCheckerController)
-    MaterialCheckerController->EndTutorial.Unsubscribe<&FakeDetectorLevelManager::Stage2TutorialEnded>(this);
+  _tutorial.DisconnectAll();
   SetTutorialTrigger("Exit");
 }
 

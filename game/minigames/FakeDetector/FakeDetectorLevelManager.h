@@ -17,6 +17,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Canvas.h"
 
@@ -69,7 +70,12 @@ class FakeDetectorLevelManager : public engine::Behaviour {
 
   int _currentCheckpointIndex = 0;
   bool _isObjectFake = false;
-  bool _decisionSubscribed = false;
+  // The tools' clue reports, until every clue is found.
+  engine::ScopedConnections _clues;
+  // The shoe's verdict, heard once.
+  engine::ScopedConnections _decision;
+  // The tutorial's current stage end.
+  engine::ScopedConnections _tutorial;
   engine::Ref<engine::Animator> _cameraAnimator;
   engine::Ref<engine::Animator> _tutorialAnimator;
 };

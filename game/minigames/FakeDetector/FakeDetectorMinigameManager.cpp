@@ -33,8 +33,8 @@ void FakeDetectorMinigameManager::OnJustBeforeMiniGameActivated(int miniGameLeve
   }
   _currentLevel->Camera = _camera;
   _currentLevel->Initialize(_camAnimator.Get(), _tutorialAnimator.Get());
-  _currentLevel->OnCompleted.Subscribe<&FakeDetectorMinigameManager::OnLevelCompleted>(this);
-  _currentLevel->OnStageCompleted.Subscribe<&FakeDetectorMinigameManager::OnLevelStageCompleted>(this);
+  _levelEvents += _currentLevel->OnCompleted.Subscribe<&FakeDetectorMinigameManager::OnLevelCompleted>(this);
+  _levelEvents += _currentLevel->OnStageCompleted.Subscribe<&FakeDetectorMinigameManager::OnLevelStageCompleted>(this);
 }
 
 void FakeDetectorMinigameManager::OnJustAfterMiniGameActivated() {
@@ -54,10 +54,7 @@ void FakeDetectorMinigameManager::TutorialEnter() {
 void FakeDetectorMinigameManager::OnLevelCompleted(bool success) {
   VibrationManager::StopContinuousHaptic();
   VibrationManager::StopAllHaptics();
-  if (_currentLevel) {
-    _currentLevel->OnStageCompleted.Unsubscribe<&FakeDetectorMinigameManager::OnLevelStageCompleted>(this);
-    _currentLevel->OnCompleted.Unsubscribe<&FakeDetectorMinigameManager::OnLevelCompleted>(this);
-  }
+  _levelEvents.DisconnectAll();
   if (success) {
     VibrationManager::Vibrate(VibrationManager::HapticTypes::Success);
     FinishMiniGame(true, FinishDelay);

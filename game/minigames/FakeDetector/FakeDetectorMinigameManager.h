@@ -8,6 +8,7 @@
 #include "game/framework/managers/MiniGameManager.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 
 namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts {
@@ -47,6 +48,8 @@ class FakeDetectorMinigameManager : public MiniGameSystem::Managers::MiniGameMan
   void OnLevelStageCompleted(bool success) { StageCompleted(success); }
 
   engine::Ref<FakeDetectorLevelManager> _currentLevel;
+  // The current level's reports, until its verdict.
+  engine::ScopedConnections _levelEvents;
 };
 
 }  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

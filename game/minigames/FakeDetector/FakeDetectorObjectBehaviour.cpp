@@ -28,14 +28,13 @@ void FakeDetectorObjectBehaviour::Initialize(MiniGameSystem::Input::GenericInput
   _inputHandler = inputHandler;
   if (!inputHandler) return;
   inputHandler->gameObject()->SetActive(true);
-  inputHandler->OnRelease.Subscribe<&FakeDetectorObjectBehaviour::Release>(this);
-  inputHandler->OnDrag.Subscribe<&FakeDetectorObjectBehaviour::OnDrag>(this);
+  _input.DisconnectAll();
+  _input += inputHandler->OnRelease.Subscribe<&FakeDetectorObjectBehaviour::Release>(this);
+  _input += inputHandler->OnDrag.Subscribe<&FakeDetectorObjectBehaviour::OnDrag>(this);
 }
 
 void FakeDetectorObjectBehaviour::Dispose() {
-  if (!_inputHandler) return;
-  _inputHandler->OnRelease.Unsubscribe<&FakeDetectorObjectBehaviour::Release>(this);
-  _inputHandler->OnDrag.Unsubscribe<&FakeDetectorObjectBehaviour::OnDrag>(this);
+  _input.DisconnectAll();
 }
 
 void FakeDetectorObjectBehaviour::OnDrag(const PointerData& data) {

@@ -6,6 +6,7 @@
 
 #include "game/framework/input/GenericInputHandler.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ParticleSystem.h"
@@ -47,6 +48,7 @@ class FakeDetectorObjectBehaviour : public engine::Behaviour {
   void SetEmission(float rate);
 
   engine::Ref<MiniGameSystem::Input::GenericInputHandler> _inputHandler;
+  engine::ScopedConnections _input;
   bool _finished = false;
   engine::Vector3 _initScale{1.0f};
 };

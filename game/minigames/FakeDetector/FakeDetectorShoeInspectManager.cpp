@@ -16,19 +16,14 @@ void FakeDetectorShoeInspectManager::Initialize() {
     engine::Debug::LogError("FakeDetector content: the shoe has no inspection input");
     return;
   }
-  if (_listening) return;
-  _listening = true;
-  _inputHandler->OnSelect.Subscribe<&FakeDetectorShoeInspectManager::Select>(this);
-  _inputHandler->OnRelease.Subscribe<&FakeDetectorShoeInspectManager::Release>(this);
-  _inputHandler->OnDrag.Subscribe<&FakeDetectorShoeInspectManager::Drag>(this);
+  if (_input.Count() > 0) return;
+  _input += _inputHandler->OnSelect.Subscribe<&FakeDetectorShoeInspectManager::Select>(this);
+  _input += _inputHandler->OnRelease.Subscribe<&FakeDetectorShoeInspectManager::Release>(this);
+  _input += _inputHandler->OnDrag.Subscribe<&FakeDetectorShoeInspectManager::Drag>(this);
 }
 
 void FakeDetectorShoeInspectManager::Dispose() {
-  if (!_inputHandler || !_listening) return;
-  _listening = false;
-  _inputHandler->OnSelect.Unsubscribe<&FakeDetectorShoeInspectManager::Select>(this);
-  _inputHandler->OnRelease.Unsubscribe<&FakeDetectorShoeInspectManager::Release>(this);
-  _inputHandler->OnDrag.Unsubscribe<&FakeDetectorShoeInspectManager::Drag>(this);
+  _input.DisconnectAll();
 }
 
 void FakeDetectorShoeInspectManager::Select(const PointerData& /*data*/) {

@@ -4,6 +4,7 @@
 // EndTutorial.
 #include "game/framework/input/GenericInputHandler.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Transform.h"
 
@@ -28,7 +29,7 @@ class FakeDetectorShoeInspectManager : public engine::Behaviour {
   engine::Ref<MiniGameSystem::Input::GenericInputHandler> _inputHandler;
   engine::Transform* _transform = nullptr;
   bool _isTutorialEnd = false;
-  bool _listening = false;
+  engine::ScopedConnections _input;
 };
 
 }  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

@@ -20,20 +20,14 @@ void FakeDetectorToolController::Initialize() {
     engine::Debug::LogError("FakeDetector content: the tool " + name() + " has no input handler");
     return;
   }
-  if (_listening) return;
-  _listening = true;
-  _inputHandler->OnSelect.Subscribe<&FakeDetectorToolController::Select>(this);
-  _inputHandler->OnRelease.Subscribe<&FakeDetectorToolController::Release>(this);
-  _inputHandler->OnDrag.Subscribe<&FakeDetectorToolController::Drag>(this);
+  if (_input.Count() > 0) return;
+  _input += _inputHandler->OnSelect.Subscribe<&FakeDetectorToolController::Select>(this);
+  _input += _inputHandler->OnRelease.Subscribe<&FakeDetectorToolController::Release>(this);
+  _input += _inputHandler->OnDrag.Subscribe<&FakeDetectorToolController::Drag>(this);
 }
 
 void FakeDetectorToolController::Dispose() {
-  if (_inputHandler && _listening) {
-    _inputHandler->OnSelect.Unsubscribe<&FakeDetectorToolController::Select>(this);
-    _inputHandler->OnRelease.Unsubscribe<&FakeDetectorToolController::Release>(this);
-    _inputHandler->OnDrag.Unsubscribe<&FakeDetectorToolController::Drag>(this);
-  }
-  _listening = false;
+  _input.DisconnectAll();
   Release(PointerData{});
 }
 

@@ -5,6 +5,7 @@
 // through the hooks.
 #include "game/framework/input/GenericInputHandler.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
 
@@ -47,7 +48,7 @@ class FakeDetectorToolController : public engine::Behaviour {
   engine::Vector3 _startRot{0.0f};
 
  private:
-  bool _listening = false;
+  engine::ScopedConnections _input;
 };
 
 }  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

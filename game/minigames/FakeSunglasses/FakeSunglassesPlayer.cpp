@@ -71,9 +71,9 @@ engine::Routine FakeSunglassesPlayer::Run(Game* game, bool success) {
 
     auto buttonsIn = [realButton, fakeButton] { return InView(realButton) && InView(fakeButton); };
     touches.Press(Finger, engine::Vector2((SweepLeft + SweepRight) / 2, SweepY));
-    const double deadline = engine::Time::time() + SweepLimitSeconds;
+    const double deadline = RunningTime() + SweepLimitSeconds;
     bool right = true;
-    while (!buttonsIn() && engine::Time::time() < deadline) {
+    while (!buttonsIn() && RunningTime() < deadline) {
       touches.MoveOver(Finger, engine::Vector2(right ? SweepRight : SweepLeft, SweepY), SweepSeconds);
       right = !right;
       co_await engine::Wait::Until(idle);

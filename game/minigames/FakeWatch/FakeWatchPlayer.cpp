@@ -60,7 +60,7 @@ engine::Routine FakeWatchPlayer::Run(FakeWatch_Minigame* game, bool success) {
   if (motion) {
     touches.Press(Finger, ScrubStart);
     float direction = -1;
-    for (double until = engine::Time::time() + StageLimitSeconds; motion && !motion->AnimFinished() && engine::Time::time() < until;) {
+    for (double until = RunningTime() + StageLimitSeconds; motion && !motion->AnimFinished() && RunningTime() < until;) {
       touches.MoveOver(Finger, ScrubStart + engine::Vector2(0, direction < 0 ? -StrokePixels : 0), StrokeSeconds);
       direction = -direction;
       co_await engine::Wait::Until(idle);
@@ -108,7 +108,7 @@ engine::Routine FakeWatchPlayer::Run(FakeWatch_Minigame* game, bool success) {
   if (!live) co_return;
   touches.Press(Finger, JoystickStart);
   float direction = 1;
-  for (double until = engine::Time::time() + StageLimitSeconds; !deciding() && engine::Time::time() < until;) {
+  for (double until = RunningTime() + StageLimitSeconds; !deciding() && RunningTime() < until;) {
     touches.MoveOver(Finger, JoystickStart + engine::Vector2(direction * StrokePixels, 0), StrokeSeconds);
     direction = -direction;
     co_await engine::Wait::Until(idle);

@@ -56,8 +56,8 @@ engine::Routine GoldenBitePlayer::Run(GoldenBiteMinigameManager* game, bool succ
     touches.Press(0, screen(at));
     touches.MoveOver(0, screen(mouthHeight), DragSeconds);
     co_await engine::Wait::Until(idle);
-    const double deadline = engine::Time::time() + SnapLimit;
-    auto lockedOrLate = [coin, deadline] { return !coin || coin->IsLocked() || engine::Time::time() > deadline; };
+    const double deadline = RunningTime() + SnapLimit;
+    auto lockedOrLate = [this, coin, deadline] { return !coin || coin->IsLocked() || RunningTime() > deadline; };
     co_await engine::Wait::Until(lockedOrLate);
     touches.Release(0);
     co_await engine::Wait::Until(idle);

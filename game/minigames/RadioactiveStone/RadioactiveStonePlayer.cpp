@@ -60,9 +60,9 @@ engine::Routine RadioactiveStonePlayer::Run(RadioactiveStoneMinigameManager* gam
       touches.Press(0, deviceAt());
       Step("lifted once midway");
     }
-    const double deadline = engine::Time::time() + AnalysisLimit;
-    auto labelled = [device, deadline] {
-      return !device || (device->_loadingText && !device->_loadingText->text.empty()) || engine::Time::time() > deadline;
+    const double deadline = RunningTime() + AnalysisLimit;
+    auto labelled = [this, device, deadline] {
+      return !device || (device->_loadingText && !device->_loadingText->text.empty()) || RunningTime() > deadline;
     };
     co_await engine::Wait::Until(labelled);
     touches.Release(0);

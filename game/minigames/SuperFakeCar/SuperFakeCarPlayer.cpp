@@ -52,13 +52,13 @@ engine::Routine SuperFakeCarPlayer::Run(Game* game, bool success) {
     };
     co_await engine::Wait::Until(stepLit);
     if (!live || !level) co_return;
-    const double deadline = engine::Time::time() + StepLimitSeconds;
+    const double deadline = RunningTime() + StepLimitSeconds;
     auto done = [&points] {
       for (const auto& p : points)
         if (p && p->Counter() < ControlPoint::TapsNeeded) return false;
       return true;
     };
-    while (!done() && engine::Time::time() < deadline) {
+    while (!done() && RunningTime() < deadline) {
       for (const auto& point : points) {
         if (!Lit(point)) continue;
         touches.Tap(point->_controlPointTrigger->gameObject(), Finger);

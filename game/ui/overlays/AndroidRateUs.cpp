@@ -18,12 +18,12 @@ void AndroidRateUs::Wire(bool on) {
   if (on) {
     if (_rateButton) _rateButton->onClick.AddListener<&AndroidRateUs::OnRate>(this);
     if (_noThanksButton) _noThanksButton->onClick.AddListener<&AndroidRateUs::OnNoThanks>(this);
-    if (_animEventTriggerDetector) _animEventTriggerDetector->AnimEventOccured.Subscribe<&AndroidRateUs::OnAnimEvent>(this);
+    if (_animEventTriggerDetector)
+      _animEvents += _animEventTriggerDetector->AnimEventOccured.Subscribe<&AndroidRateUs::OnAnimEvent>(this);
   } else {
     if (_rateButton) _rateButton->onClick.RemoveListener<&AndroidRateUs::OnRate>(this);
     if (_noThanksButton) _noThanksButton->onClick.RemoveListener<&AndroidRateUs::OnNoThanks>(this);
-    if (_animEventTriggerDetector)
-      _animEventTriggerDetector->AnimEventOccured.Unsubscribe<&AndroidRateUs::OnAnimEvent>(this);
+    _animEvents.DisconnectAll();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/framework/ui/ISaltScripts.h"
 #include "game/framework/ui/OverlayUI.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Button.h"
 
@@ -53,6 +54,7 @@ class AndroidRateUs : public OverlayUI, public ISaltScripts {
 
   bool _enabled = false;
   bool _wired = false;
+  engine::ScopedConnections _animEvents;
 };
 
 }  // namespace MiniGameSystem::UI::Overlays

@@ -14,12 +14,9 @@ engine::GameObject* LevelEndPopupVariantUI::ParentObject() const {
 }
 
 void LevelEndPopupVariantUI::ListenToAnimEvents(bool on) {
-  if (on == _listening || !_animEventTriggerDetector) return;
-  _listening = on;
-  if (on)
-    _animEventTriggerDetector->AnimEventOccured.Subscribe<&LevelEndPopupVariantUI::OnAnimEvent>(this);
-  else
-    _animEventTriggerDetector->AnimEventOccured.Unsubscribe<&LevelEndPopupVariantUI::OnAnimEvent>(this);
+  _animEvents.DisconnectAll();
+  if (on && _animEventTriggerDetector)
+    _animEvents += _animEventTriggerDetector->AnimEventOccured.Subscribe<&LevelEndPopupVariantUI::OnAnimEvent>(this);
 }
 
 void LevelEndPopupVariantUI::Initialize(const std::any&) {

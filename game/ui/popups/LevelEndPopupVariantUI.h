@@ -9,6 +9,7 @@
 #include "game/framework/ui/ISaltScripts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 
 namespace MiniGameSystem::UI::Popups {
@@ -29,7 +30,6 @@ class LevelEndPopupVariantUI : public engine::Behaviour, public ISaltScripts {
   virtual void Initialize(const std::any& parameters);
   virtual void OnAnimEventOccured(const std::string& name);
 
-  void OnDestroy() override { ListenToAnimEvents(false); }
 
  protected:
   void ListenToAnimEvents(bool on);
@@ -39,7 +39,7 @@ class LevelEndPopupVariantUI : public engine::Behaviour, public ISaltScripts {
 
  private:
   void OnAnimEvent(const std::string& name) { OnAnimEventOccured(name); }
-  bool _listening = false;
+  engine::ScopedConnections _animEvents;
 };
 
 }  // namespace MiniGameSystem::UI::Popups

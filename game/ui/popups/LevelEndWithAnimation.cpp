@@ -77,12 +77,12 @@ void LevelEndWithAnimation::OnBarFillCompleted() {
     return;
   }
   _today = _days[today];
-  _today->CrossFinished.Subscribe<&LevelEndWithAnimation::OnTodayFinished>(this);
+  _todaySign += _today->CrossFinished.Subscribe<&LevelEndWithAnimation::OnTodayFinished>(this);
   _today->Open(_success, _speedUp);
 }
 
 void LevelEndWithAnimation::OnTodayFinished(PassSign*) {
-  if (_today) _today->CrossFinished.Unsubscribe<&LevelEndWithAnimation::OnTodayFinished>(this);
+  _todaySign.DisconnectAll();
   _today = nullptr;
   ListenToButton(true);
   if (_buttonAnimator) _buttonAnimator->SetTrigger("Open");
@@ -113,41 +113,21 @@ void LevelEndWithAnimation::HandleTap(bool byPlayer) {
 }
 
 void LevelEndWithAnimation::ListenToBars(bool on) {
-  if (on == _barsListened) return;
-  _barsListened = on;
-  for (auto* bar : {_brain.Get(), _muscle.Get(), _charisma.Get()}) {
-    if (!bar) continue;
-    if (on)
-      bar->FillCompleted.Subscribe<&LevelEndWithAnimation::OnBarFillCompleted>(this);
-    else
-      bar->FillCompleted.Unsubscribe<&LevelEndWithAnimation::OnBarFillCompleted>(this);
-  }
+  _bars.DisconnectAll();
+  if (!on) return;
+  for (auto* bar : {_brain.Get(), _muscle.Get(), _charisma.Get()})
+    if (bar) _bars += bar->FillCompleted.Subscribe<&LevelEndWithAnimation::OnBarFillCompleted>(this);
 }
 
 void LevelEndWithAnimation::ListenToTaps(bool on) {
-  if (on == _tapsListened || !_easyInputManager) return;
-  _tapsListened = on;
-  if (on)
-    _easyInputManager->Selected.Subscribe<&LevelEndWithAnimation::OnTapped>(this);
-  else
-    _easyInputManager->Selected.Unsubscribe<&LevelEndWithAnimation::OnTapped>(this);
+  _taps.DisconnectAll();
+  if (on && _easyInputManager) _taps += _easyInputManager->Selected.Subscribe<&LevelEndWithAnimation::OnTapped>(this);
 }
 
 void LevelEndWithAnimation::ListenToButton(bool on) {
-  if (on == _buttonListened || !_buttonAnimatorEvent) return;
-  _buttonListened = on;
-  if (on)
-    _buttonAnimatorEvent->AnimEventOccured.Subscribe<&LevelEndWithAnimation::OnButtonEvent>(this);
-  else
-    _buttonAnimatorEvent->AnimEventOccured.Unsubscribe<&LevelEndWithAnimation::OnButtonEvent>(this);
-}
-
-void LevelEndWithAnimation::OnDestroy() {
-  LevelEndPopupVariantUI::OnDestroy();
-  ListenToBars(false);
-  ListenToTaps(false);
-  ListenToButton(false);
-  if (_today) _today->CrossFinished.Unsubscribe<&LevelEndWithAnimation::OnTodayFinished>(this);
+  _button.DisconnectAll();
+  if (on && _buttonAnimatorEvent)
+    _button += _buttonAnimatorEvent->AnimEventOccured.Subscribe<&LevelEndWithAnimation::OnButtonEvent>(this);
 }
 
 }  // namespace MiniGameSystem::UI::Popups

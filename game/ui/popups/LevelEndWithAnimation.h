@@ -29,7 +29,6 @@ class LevelEndWithAnimation : public LevelEndPopupVariantUI {
 
   void Initialize(const std::any& parameters) override;
   void OnAnimEventOccured(const std::string& name) override;
-  void OnDestroy() override;
 
   const GameData::AttributeLevels& Increments() const { return _newLevels; }
   const std::vector<engine::Ref<PassSign>>& Days() const { return _days; }
@@ -54,9 +53,10 @@ class LevelEndWithAnimation : public LevelEndPopupVariantUI {
   bool _speedUp = false;
   bool _buttonOpened = false;
   bool _success = false;
-  bool _barsListened = false;
-  bool _tapsListened = false;
-  bool _buttonListened = false;
+  engine::ScopedConnections _bars;
+  engine::ScopedConnections _taps;
+  engine::ScopedConnections _button;
+  engine::ScopedConnections _todaySign;
   std::any _parameters;
 };
 

@@ -14,12 +14,8 @@ void PassSign::Open(bool success, bool speedUp) {
 }
 
 void PassSign::Listen(bool on) {
-  if (on == _listening || !_animEvent) return;
-  _listening = on;
-  if (on)
-    _animEvent->AnimEventOccured.Subscribe<&PassSign::OnAnimEvent>(this);
-  else
-    _animEvent->AnimEventOccured.Unsubscribe<&PassSign::OnAnimEvent>(this);
+  _listening.DisconnectAll();
+  if (on && _animEvent) _listening += _animEvent->AnimEventOccured.Subscribe<&PassSign::OnAnimEvent>(this);
 }
 
 void PassSign::OnAnimEvent(const std::string& name) {

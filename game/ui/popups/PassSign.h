@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 
 namespace MiniGameSystem::UI::Popups {
@@ -24,12 +25,10 @@ class PassSign : public engine::Behaviour {
   void StartOpened(bool success);
   void Open(bool success, bool speedUp);
 
-  void OnDestroy() override { Listen(false); }
-
  private:
   void Listen(bool on);
   void OnAnimEvent(const std::string& name);
-  bool _listening = false;
+  engine::ScopedConnections _listening;
 };
 
 }  // namespace MiniGameSystem::UI::Popups

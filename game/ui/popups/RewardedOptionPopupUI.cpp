@@ -22,8 +22,8 @@ void RewardedOptionPopupUI::OnBeforeOpen(const std::any&) {
       variant->gameObject()->SetActive(true);
     auto* parent = variant->transform()->parent();
     StretchToPopup(parent ? parent->gameObject() : nullptr, gameObject());
-    variant->RetryButtonClicked.Subscribe<&RewardedOptionPopupUI::OnRetry>(this);
-    variant->NoThanksButtonClicked.Subscribe<&RewardedOptionPopupUI::OnNoThanks>(this);
+    _variantButtons += variant->RetryButtonClicked.Subscribe<&RewardedOptionPopupUI::OnRetry>(this);
+    _variantButtons += variant->NoThanksButtonClicked.Subscribe<&RewardedOptionPopupUI::OnNoThanks>(this);
   }
   OnRewardedOptionPopUpOpening.Raise();
 }
@@ -32,11 +32,7 @@ void RewardedOptionPopupUI::OnAfterOpen(const std::any&) {
   if (_currentPopupObject) _currentPopupObject->Initialize();
 }
 
-void RewardedOptionPopupUI::OnBeforeClose() {
-  if (!_currentPopupObject) return;
-  _currentPopupObject->RetryButtonClicked.Unsubscribe<&RewardedOptionPopupUI::OnRetry>(this);
-  _currentPopupObject->NoThanksButtonClicked.Unsubscribe<&RewardedOptionPopupUI::OnNoThanks>(this);
-}
+void RewardedOptionPopupUI::OnBeforeClose() { _variantButtons.DisconnectAll(); }
 
 void RewardedOptionPopupUI::OnAfterClose() {
   auto* parent = _currentPopupObject ? _currentPopupObject->transform()->parent() : nullptr;

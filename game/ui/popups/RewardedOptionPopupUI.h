@@ -10,6 +10,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::UI::Popups {
 
@@ -37,6 +38,7 @@ class RewardedOptionPopupUI : public PopupUI {
 
   engine::Ref<RewardedOptionPopupVariantUI> _currentPopupObject;
   engine::Ref<engine::GameObject> _instance;
+  engine::ScopedConnections _variantButtons;
 };
 
 }  // namespace MiniGameSystem::UI::Popups

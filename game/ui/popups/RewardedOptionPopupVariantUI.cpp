@@ -26,13 +26,12 @@ void RewardedOptionPopupVariantUI::Wire(bool on) {
     if (_retryButton) _retryButton->onClick.AddListener<&RewardedOptionPopupVariantUI::OnRewardedPressed>(this);
     if (_noThanksButton) _noThanksButton->onClick.AddListener<&RewardedOptionPopupVariantUI::OnNoThanksPressed>(this);
     if (_animEventTriggerDetector)
-      _animEventTriggerDetector->AnimEventOccured.Subscribe<&RewardedOptionPopupVariantUI::OnAnimEvent>(this);
+      _animEvents += _animEventTriggerDetector->AnimEventOccured.Subscribe<&RewardedOptionPopupVariantUI::OnAnimEvent>(this);
   } else {
     if (_retryButton) _retryButton->onClick.RemoveListener<&RewardedOptionPopupVariantUI::OnRewardedPressed>(this);
     if (_noThanksButton)
       _noThanksButton->onClick.RemoveListener<&RewardedOptionPopupVariantUI::OnNoThanksPressed>(this);
-    if (_animEventTriggerDetector)
-      _animEventTriggerDetector->AnimEventOccured.Unsubscribe<&RewardedOptionPopupVariantUI::OnAnimEvent>(this);
+    _animEvents.DisconnectAll();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScopedConnections.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/ui/Button.h"
 
@@ -46,6 +47,7 @@ class RewardedOptionPopupVariantUI : public engine::Behaviour {
 
   int _selectedOption = 0;
   bool _wired = false;
+  engine::ScopedConnections _animEvents;
 };
 
 }  // namespace MiniGameSystem::UI::Popups
