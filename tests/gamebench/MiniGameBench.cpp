@@ -1,8 +1,10 @@
 #include "tests/gamebench/MiniGameBench.h"
 
+#include <algorithm>
 #include <any>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "game/autoplay/ButtonPress.h"
 #include "game/framework/animation/AnimationController.h"
@@ -293,12 +295,27 @@ bool MiniGameBench::NoThanks() { return PressSecondChance(false); }
     return false;
   };
   const bool expectWin = success || !_module.CanFail;
+  PausePlan pause = std::exchange(_pausePlan, PausePlan{});
+  _pausedDuringPlay = false;
+  const double playStart = engine::Time::unscaledTime();
+  double pausedAt = -1;
   _player->Play(game, success);
   const bool ended = AdvanceUntil(
       [&] {
+        const double now = engine::Time::unscaledTime();
+        if (pause.after >= 0 && pausedAt < 0 && now - playStart >= pause.after) {
+          Pause();
+          pausedAt = now;
+          _pausedDuringPlay = true;
+        }
+        if (pausedAt >= 0 && now - pausedAt >= pause.length) {
+          Resume();
+          pausedAt = -1;
+          pause = PausePlan{};
+        }
         return seen("finish true") || seen("second chance opening");
       },
-      limitSeconds);
+      limitSeconds + std::max(pause.length, 0.0));
   auto details = [this] { return "; contract journal: " + ContractJoined() + "; player: " + journal.Joined(); };
   if (!ended)
     return ::testing::AssertionFailure() << what << ": no end within " << limitSeconds << " s" << details();

@@ -107,6 +107,10 @@ class MiniGameBench : public WholeGameFixture {
   // finish for a game that cannot fail) and the player has finished.
   ::testing::AssertionResult PlayToEnd(bool success, double limitSeconds = PlayLimitSeconds);
   ::MiniGames::ScriptedPlayer* Player() const { return _player; }
+  // The next PlayToEnd pauses the game through the host `after` seconds into the play, for
+  // `length` seconds, unless the end comes first; PausedDuringPlay tells whether it did.
+  void PauseDuringNextPlay(double after, double length) { _pausePlan = {after, length}; }
+  bool PausedDuringPlay() const { return _pausedDuringPlay; }
 
  private:
   void Note(std::string text);
@@ -119,6 +123,11 @@ class MiniGameBench : public WholeGameFixture {
   double _finishDelay = -1;
   ::MiniGames::ScriptedPlayer* _player = nullptr;
   engine::Ref<MiniGameManager> _watched;
+  struct PausePlan {
+    double after = -1;
+    double length = 0;
+  } _pausePlan;
+  bool _pausedDuringPlay = false;
 };
 
 }  // namespace gamebench

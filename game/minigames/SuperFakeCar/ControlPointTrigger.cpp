@@ -6,15 +6,10 @@
 namespace MiniGames::SuperFakeCar_Minigame::SuperFakeCarScripts {
 
 void ControlPointTrigger::Init() {
-  if (_listening || !_genericInputHandler) return;
-  _genericInputHandler->OnSelect.Subscribe<&ControlPointTrigger::OnTap>(this);
-  _listening = true;
-}
-
-void ControlPointTrigger::OnDisable() {
-  if (!_listening) return;
-  _listening = false;
-  if (_genericInputHandler) _genericInputHandler->OnSelect.Unsubscribe<&ControlPointTrigger::OnTap>(this);
+  if (!_genericInputHandler) return;
+  _press.WhileEnabled(this, [this](engine::ScopedConnections& connections) {
+    if (_genericInputHandler) connections += _genericInputHandler->OnSelect.Subscribe<&ControlPointTrigger::OnTap>(this);
+  });
 }
 
 void ControlPointTrigger::OnTap(const PointerData& data) {

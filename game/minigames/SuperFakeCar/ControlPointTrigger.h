@@ -4,6 +4,7 @@
 #include "game/framework/input/GenericInputHandler.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ScopedConnections.h"
 
 namespace MiniGames::SuperFakeCar_Minigame::SuperFakeCarScripts {
 
@@ -19,16 +20,14 @@ class ControlPointTrigger : public engine::Behaviour {
   engine::Ref<MiniGameSystem::Input::GenericInputHandler> _genericInputHandler;
   engine::Ref<engine::Collider> _collider;
 
-  // Listens to its input handler's press.
+  // From now on listens to its input handler's press while enabled (so again after the host's
+  // pause re-enables it).
   void Init();
   void OnTap(const PointerData& data);
   void Trigger_Enabled();
   void Trigger_Disabled();
-  // Stops listening.
-  void OnDisable() override;
-
  private:
-  bool _listening = false;
+  engine::ScopedConnections _press;
 };
 
 }  // namespace MiniGames::SuperFakeCar_Minigame::SuperFakeCarScripts

@@ -1,7 +1,9 @@
 // Every built mini-game, every authored level, played to a win and to a loss by the game's own
 // scripted player through the real scene and host: the end arrives (a successful finish; for a
 // loss the second-chance opening, or a successful finish for a game that cannot be lost) and
-// no unexpected error is logged. A new game is covered by its line in the list.
+// no unexpected error is logged. Each game's first level is also won across a long pause of the
+// host mid-play: the game's clock and its player's waits and limits stand still while it is
+// frozen. A new game is covered by its line in the list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +36,28 @@ TEST_P(PlayThrough, ReachesItsEndWithTheGamesOwnPlayer) {
   Activate(play.kind, play.level);
   EXPECT_TRUE(PlayToEnd(play.success));
 }
+
+// Longer than any scripted player's time limit, so a limit read off the global clock runs out.
+constexpr double LongPauseSeconds = 30;
+
+class PausedPlayThrough : public MiniGameBench,
+                          public ::testing::WithParamInterface<MiniGameSystem::GameData::MiniGameTypes> {};
+
+TEST_P(PausedPlayThrough, WinsTheFirstLevelAcrossALongPause) {
+  Activate(GetParam(), 0);
+  PauseDuringNextPlay(1.0, LongPauseSeconds);
+  EXPECT_TRUE(PlayToEnd(true));
+  EXPECT_TRUE(PausedDuringPlay()) << "the level ended before the pause";
+}
+
+std::vector<MiniGameSystem::GameData::MiniGameTypes> EveryGame() {
+  std::vector<MiniGameSystem::GameData::MiniGameTypes> kinds;
+  for (const auto& module : ::MiniGames::AllMiniGames()) kinds.push_back(module.Kind);
+  return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltMiniGames, PausedPlayThrough, ::testing::ValuesIn(EveryGame()),
+                         [](const auto& info) { return std::string(MiniGameSystem::GameData::ToString(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(BuiltMiniGames, PlayThrough, ::testing::ValuesIn(EveryLevelOfEveryGame()),
                          [](const ::testing::TestParamInfo<Play>& info) {
