@@ -30,6 +30,24 @@ TEST_F(VerimoApp, RefusesBadOptionsWithAMessage) {
   }
 }
 
+TEST_F(VerimoApp, ABadRunBoundIsRefusedWithWhatWasExpected) {
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* message;
+  };
+  const char* const levels = "--levels: expected a whole number of at least 1, got ";
+  const char* const seconds = "--seconds: expected a number of seconds above 0, got ";
+  for (const auto& c : {Case{"--levels", "-3", levels}, Case{"--levels", "0", levels}, Case{"--levels", "2.5", levels},
+                        Case{"--levels", "abc", levels}, Case{"--levels", "99999999999", levels},
+                        Case{"--seconds", "0", seconds}, Case{"--seconds", "-1", seconds},
+                        Case{"--seconds", "nan", seconds}, Case{"--seconds", "inf", seconds}}) {
+    const auto run = Run({c.option, c.value});
+    EXPECT_NE(run.status, 0) << c.option << " " << c.value;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string(c.message) + c.value);
+  }
+}
+
 TEST_F(VerimoApp, RefusesADataFolderItCannotWrite) {
   std::ofstream(Folder() / "plain-file") << "not a folder";
   const auto run = Run({"--data-dir", (Folder() / "plain-file" / "data").string(), "--seconds", "1"});
