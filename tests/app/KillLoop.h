@@ -46,6 +46,8 @@ class KillLoop {
     long highestLevel = 0;
     for (int i = 0; i < kills; ++i) {
       const auto before = ReadStored(report, "before run " + std::to_string(i + 1));
+      // A run killed before it opened its output must not show the last run's.
+      std::filesystem::remove(Out());
       const pid_t child = Start();
       const int delay = std::uniform_int_distribution<int>(0, _maxDelayMs)(_random);
       std::this_thread::sleep_for(std::chrono::milliseconds(delay));
