@@ -84,6 +84,7 @@ class KillLoop {
   std::filesystem::path Out() const { return _folder / "out.txt"; }
 
   pid_t Start() const {
+    std::fflush(nullptr);  // the child must not write out this process's buffered output again
     const pid_t child = ::fork();
     if (child == 0) {
       std::vector<std::string> arguments = {_binary,  "--data-dir", Data().string(), "--autoplay", "mixed",
