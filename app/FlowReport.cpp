@@ -44,6 +44,8 @@ std::string LevelText() {
 
 void FlowReport::Line(const std::string& text) {
   std::fprintf(_out, "[%9.2fs] %s\n", engine::Time::unscaledTime(), text.c_str());
+  // Line by line, so a run that is killed has reported everything up to the kill.
+  std::fflush(_out);
 }
 
 void FlowReport::WatchStartUp() {

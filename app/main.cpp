@@ -2,7 +2,10 @@
 // stand-ins in the game's start order and runs the level chain headless, printing the flow
 // as it goes and a summary at the end.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +59,26 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return text.str();
 }
 
+// The run bounds' checks, with the reason in words ("--levels: expected ..., got -3").
+const CLI::Validator LevelCount(
+    [](std::string& text) -> std::string {
+      long long value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > INT_MAX)
+        return "expected a whole number of at least 1, got " + text;
+      return {};
+    },
+    "N>=1");
+const CLI::Validator SecondCount(
+    [](std::string& text) -> std::string {
+      double value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
+        return "expected a number of seconds above 0, got " + text;
+      return {};
+    },
+    "SECONDS>0");
+
 engine::LogType ParseLogLevel(const std::string& level) {
   if (level == "debug" || level == "info") return engine::LogType::Log;
   if (level == "error") return engine::LogType::Error;
@@ -87,8 +110,8 @@ int main(int argc, char** argv) {
                              ->check(CLI::IsMember({"", "win", "lose", "mixed"}));
   app.add_option("--monkey", monkeySeed, "Random touches anywhere at a human rate, from this seed");
   app.add_option("--script", scriptFile, "Touches from a touch-script file")->check(CLI::ExistingFile);
-  app.add_option("--levels", levels, "Stop after this many level ends")->check(CLI::PositiveNumber);
-  app.add_option("--seconds", seconds, "Stop after this many seconds of game time (unscaled)")->check(CLI::PositiveNumber);
+  app.add_option("--levels", levels, "Stop after this many level ends")->check(LevelCount);
+  app.add_option("--seconds", seconds, "Stop after this many seconds of game time (unscaled)")->check(SecondCount);
   app.add_flag("--realtime", realtime, "Run on the real clock instead of the simulated one");
   app.add_flag("--offline", offline, "Remote configuration never answers, so its time-out decides");
   app.add_option("--log-level", logLevel, "Lowest log level printed")

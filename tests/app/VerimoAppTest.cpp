@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "tests/app/AppRun.h"
 
@@ -27,6 +29,24 @@ TEST_F(VerimoApp, RefusesBadOptionsWithAMessage) {
     EXPECT_NE(run.status, 0) << arguments[0];
     EXPECT_FALSE(run.err.empty()) << arguments[0];
     EXPECT_FALSE(run.Has("summary:")) << arguments[0];
+  }
+}
+
+TEST_F(VerimoApp, ABadRunBoundIsRefusedWithWhatWasExpected) {
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* message;
+  };
+  const char* const levels = "--levels: expected a whole number of at least 1, got ";
+  const char* const seconds = "--seconds: expected a number of seconds above 0, got ";
+  for (const auto& c : {Case{"--levels", "-3", levels}, Case{"--levels", "0", levels}, Case{"--levels", "2.5", levels},
+                        Case{"--levels", "abc", levels}, Case{"--levels", "99999999999", levels},
+                        Case{"--seconds", "0", seconds}, Case{"--seconds", "-1", seconds},
+                        Case{"--seconds", "nan", seconds}, Case{"--seconds", "inf", seconds}}) {
+    const auto run = Run({c.option, c.value});
+    EXPECT_NE(run.status, 0) << c.option << " " << c.value;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), std::string(c.message) + c.value);
   }
 }
 
@@ -177,10 +197,9 @@ TEST_F(VerimoApp, InterstitialsShowAtLevelBoundariesOnceTheGapHasRunOutAndAreCou
 
 // The random player: no crash, no error beyond those by design, the stored level index never
 // goes back, and the progress on disk is the game's at the end.
-class Monkey : public AppFixture, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Monkey, TenMinutesOfRandomTouchesKeepTheProgressSound) {
-  const auto run = Run({"--monkey", std::to_string(GetParam()), "--seconds", "600", "--log-level", "error"});
+// What a random player's run must leave: no unexpected error, the progress lines never going
+// back, the files holding the last progress the run reported.
+void ExpectSoundProgress(const AppRun& run, const nlohmann::json& settings) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
   long last = 0;
@@ -193,9 +212,33 @@ TEST_P(Monkey, TenMinutesOfRandomTouchesKeepTheProgressSound) {
     lastMoney = NumberAfter(line, "money ");
   }
   ASSERT_GE(last, 1) << "the progress was loaded";
-  EXPECT_EQ(std::max(0L, Stored(Settings(), LevelKey)), last - 1);
-  EXPECT_EQ(std::max(0L, Stored(Settings(), MoneyKey)), lastMoney);
+  EXPECT_EQ(std::max(0L, Stored(settings, LevelKey)), last - 1);
+  EXPECT_EQ(std::max(0L, Stored(settings, MoneyKey)), lastMoney);
   EXPECT_EQ(run.Summary("money"), lastMoney);
+}
+
+class Monkey : public AppFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Monkey, TenMinutesOfRandomTouchesKeepTheProgressSound) {
+  const auto run = Run({"--monkey", std::to_string(GetParam()), "--seconds", "600", "--log-level", "error"});
+  ExpectSoundProgress(run, Settings());
+}
+
+// One seed of a long soak, chosen by VERIMO_SOAK_SEED, for VERIMO_SOAK_MINUTES of game time
+// (default 10); skipped without a seed. scripts/soak runs many seeds on the sanitized build.
+class MonkeySoak : public AppFixture {};
+
+TEST_F(MonkeySoak, RandomTouchesForTheGivenTimeKeepTheProgressSound) {
+  const char* seed = std::getenv("VERIMO_SOAK_SEED");
+  if (!seed || !*seed) GTEST_SKIP() << "no VERIMO_SOAK_SEED";
+  const char* minutes = std::getenv("VERIMO_SOAK_MINUTES");
+  const double gameMinutes = minutes && *minutes ? std::atof(minutes) : 10.0;
+  ASSERT_GT(gameMinutes, 0) << "VERIMO_SOAK_MINUTES";
+  const auto start = std::chrono::steady_clock::now();
+  const auto run = Run({"--monkey", seed, "--seconds", std::to_string(gameMinutes * 60), "--log-level", "error"});
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("soak: seed %s, %.1f minutes of game time, %.1f s of wall time\n", seed, gameMinutes, wall);
+  ExpectSoundProgress(run, Settings());
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSeeds, Monkey, ::testing::Values(1, 2, 3));

@@ -50,10 +50,11 @@ GameObject* FindHandlerObject(GameObject* start) {
 template <class H, class F>
 bool Execute(GameObject* object, F&& call, bool requireActive = true) {
   auto handlers = HandlersOn<H>(object, requireActive);
-  for (auto& [ref, h] : handlers) {
+  for (auto& [ref, handler] : handlers) {
     if (!ref) continue;
     Behaviour* b = ref.Get();
     if (requireActive ? !b->isActiveAndEnabled() : !b->enabled()) continue;
+    H* h = handler;  // a named variable: clang 14 cannot capture a structured binding
     Guarded([&] { call(*h); });
   }
   return !handlers.empty();
