@@ -13,6 +13,7 @@
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/core/config/SDKConfig.h"
 #include "sdk/services/SdkServicesBootstrap.h"
+#include "sdk/services/ads/QuillopAdInfo.h"
 #include "sdk/services/analytics/AnalyticsPayloads.h"
 #include "sdk/services/analytics/InGameAnalyticsProvider.h"
 #include "sdk/services/gameanalytics/QuillopGAnalytics.h"
