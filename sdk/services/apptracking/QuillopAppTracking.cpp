@@ -106,6 +106,12 @@ const T* PayloadOf(const std::any& payload, std::string_view event) {
   return typed;
 }
 
+// The last ladder step sent in any run, in thousandths; -1 (0.001 below the first) when none.
+std::int64_t StoredLastSentStep() {
+  return ConversionLadder::ToThousandths(UserData::Load<double>(QuillopAppTracking::LAST_SENT_EST_LTV, -0.001))
+      .value_or(-1);
+}
+
 // ---- bus handlers ----
 
 void OnAdError(const std::any& payload) {
@@ -188,8 +194,7 @@ void OnAttributionReady() {
   QuillopAdjust::RetrieveIfInformationIsGatherable(
       [](bool gatherable) { QuillopSDK::UpdateUserProperty(QuillopAppTracking::CAN_GATHER_ID, gatherable ? "1" : "0"); });
   s.adjustAdID = UserData::Load<std::string>(kUserIdKey, s.adjustAdID);
-  s.lastSentEstLTV =
-      ConversionLadder::ToThousandths(UserData::Load<double>(QuillopAppTracking::LAST_SENT_EST_LTV, -0.001)).value_or(-1);
+  s.lastSentEstLTV = StoredLastSentStep();
   s.timer->SetDuration(std::numeric_limits<float>::max()).Start();
   s.timerStarted = true;
 }
@@ -312,7 +317,7 @@ void QuillopAppTracking::OnCodeLoaded() {
 void QuillopAppTracking::OnBeforeSceneLoad() {
   using IA = E::InternalAnalytic;
   using AT = E::InternalAppTracking;
-  S().lastSentEstLTV = ConversionLadder::ToThousandths(UserData::Load<double>(LAST_SENT_EST_LTV, -0.001)).value_or(-1);
+  S().lastSentEstLTV = StoredLastSentStep();
 
   QuillopSDK::AddListener(IA::OnAdErrorEvent, SdkObjectCallback::Of<&OnAdError>());
   QuillopSDK::AddListener(IA::OnAdIntGOpp, SdkCallback::Of<&OnIntGOpp>());
