@@ -4,9 +4,12 @@
 #include "sdk/core/SdkCoreBootstrap.h"
 #include "sdk/services/analytics/InGameAnalyticsProvider.h"
 #include "sdk/services/analytics/QuillopAnalytics.h"
+#include "sdk/services/apptracking/QuillopAppTracking.h"
+#include "sdk/services/apptracking/QuillopRoasGoalTracking.h"
 #include "sdk/services/attribution/QuillopAdjust.h"
 #include "sdk/services/consent/QuillopConsent.h"
 #include "sdk/services/firebase/QuillopFirebase.h"
+#include "sdk/services/gameanalytics/QuillopGAnalytics.h"
 #include "sdk/services/location/QuillopLocation.h"
 #include "sdk/services/mediation/QuillopIronSource.h"
 #include "sdk/services/notouch/NoTouchInterstitialController.h"
@@ -27,6 +30,7 @@ void SdkServicesBootstrap::Register(engine::Bootstrap& bootstrap) {
   QuillopFirebase::Register(bootstrap);
   QuillopRemoteConfig::Register(bootstrap);
   QuillopAnalytics::Register(bootstrap);
+  QuillopGAnalytics::Register(bootstrap);
   InGameAnalyticsProvider::Register(bootstrap);
   QuillopSessionTracking::Register(bootstrap);
   QuillopLevelTracking::Register(bootstrap);
@@ -34,6 +38,8 @@ void SdkServicesBootstrap::Register(engine::Bootstrap& bootstrap) {
   RatingSystem::Register(bootstrap);
   QuillopAdjust::Register(bootstrap);
   QuillopIronSource::Register(bootstrap);
+  QuillopAppTracking::Register(bootstrap);
+  QuillopRoasGoalTracking::Register(bootstrap);
 }
 
 void SdkServicesBootstrap::ResetForTests() {
@@ -47,6 +53,8 @@ void SdkServicesBootstrap::ResetForTests() {
   QuillopLocation::ResetForTests();
   QuillopIronSource::ResetForTests();
   QuillopAdjust::ResetForTests();
+  QuillopAppTracking::ResetForTests();
+  QuillopRoasGoalTracking::ResetForTests();
   NoTouchInterstitialController::ResetForTests();
   SdkCoreBootstrap::ResetForTests();
   platform::services::StandInSetup::ResetAll();

@@ -58,6 +58,8 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
     if (e["source"] != "analytics" || e["kind"] != "event") continue;
     const std::string name = e["name"];
     ++counts[name];
+    // The impression reports go to the app platform directly, not through the router.
+    if (name == "ad_impression" || name == "custom_ad_impression") continue;
     if (name == LevelManager::NoMiniGameEvent) skipped.push_back(Parameter(e, "LevelTag"));
     const auto sequence = Parameter(e, "sequence_id");
     ASSERT_FALSE(sequence.empty()) << name;

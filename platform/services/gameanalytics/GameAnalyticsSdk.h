@@ -62,6 +62,8 @@ class GameAnalyticsSdk {
   // ---- test side ----
   bool initialized() const { return _initialized; }
   bool submissionEnabled() const { return _submission; }
+  const std::string& gameKey() const { return _gameKey; }
+  const std::string& secretKey() const { return _secretKey; }
   const std::vector<GameAnalyticsDesignEvent>& designEvents() const { return _designEvents; }
   const std::vector<GameAnalyticsAdEvent>& adEvents() const { return _adEvents; }
   std::size_t forwardedImpressions() const { return _impressions; }

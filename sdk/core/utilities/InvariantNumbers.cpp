@@ -1,5 +1,6 @@
 #include "sdk/core/utilities/InvariantNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -39,6 +40,16 @@ std::string InvariantNumbers::ToString(std::uint64_t value) {
 
 std::string InvariantNumbers::ToString(double value) { return Shortest(value); }
 std::string InvariantNumbers::ToString(float value) { return Shortest(value); }
+
+std::string InvariantNumbers::ToFixed(double value, int decimals) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  decimals = std::clamp(decimals, 0, 17);
+  // The largest double has 309 integral digits.
+  char buffer[340];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
 
 std::optional<std::int64_t> InvariantNumbers::ParseInt64(std::string_view text) {
   text = Trim(text);

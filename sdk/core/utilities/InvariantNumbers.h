@@ -15,6 +15,8 @@ struct InvariantNumbers {
   static std::string ToString(int value) { return ToString(static_cast<std::int64_t>(value)); }
   static std::string ToString(double value);
   static std::string ToString(float value);
+  // Fixed-point with exactly `decimals` digits after the point (0 to 17), correctly rounded.
+  static std::string ToFixed(double value, int decimals);
 
   // The whole text (surrounding white space allowed) as a number; nullopt otherwise.
   static std::optional<std::int64_t> ParseInt64(std::string_view text);

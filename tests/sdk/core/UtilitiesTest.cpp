@@ -107,6 +107,12 @@ TEST(InvariantNumbersTest, NumbersUseAPointWhateverTheProcessLocale) {
   EXPECT_EQ(InvariantNumbers::ToString(2.5), "2.5");
   EXPECT_EQ(InvariantNumbers::ParseDouble("0.25").value_or(-1), 0.25);
   EXPECT_FALSE(InvariantNumbers::ParseDouble("0,25"));
+  // Fixed-point texts, correctly rounded: revenue with six decimals, clocks with two.
+  EXPECT_EQ(InvariantNumbers::ToFixed(0.0123, 6), "0.012300");
+  EXPECT_EQ(InvariantNumbers::ToFixed(-0.5, 6), "-0.500000");
+  EXPECT_EQ(InvariantNumbers::ToFixed(12.345678, 2), "12.35");
+  EXPECT_EQ(InvariantNumbers::ToFixed(0.0, 2), "0.00");
+  EXPECT_EQ(InvariantNumbers::ToFixed(1e300, 2).size(), 304u);
   EXPECT_EQ(QuillopSDK::FormatIndexed("{0}|{1}", {InvariantNumbers::ToString(0.1f), InvariantNumbers::ToString(-3)}),
             "0.1|-3");
   QuillopSDK::Init();  // code load sets the invariant culture for the process
