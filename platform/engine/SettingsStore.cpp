@@ -1,5 +1,7 @@
 #include "platform/engine/SettingsStore.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -46,7 +48,11 @@ bool FromJson(const nlohmann::json& j, std::map<std::string, Value, std::less<>>
       if (n < INT32_MIN || n > INT32_MAX) return false;
       out[k] = static_cast<int>(n);
     } else if (v.contains("f") && v["f"].is_number()) {
-      out[k] = v["f"].get<float>();
+      // Only what a float holds: a larger number would load as infinity and be written back
+      // as null, which no later start could read.
+      const double f = v["f"].get<double>();
+      if (!std::isfinite(f) || std::abs(f) > std::numeric_limits<float>::max()) return false;
+      out[k] = static_cast<float>(f);
     } else if (v.contains("s") && v["s"].is_string()) {
       out[k] = v["s"].get<std::string>();
     } else {
@@ -92,7 +98,14 @@ void WriteLocked(Store& s) {
 int SettingsStore::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
 void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  // Not storable: the file could not be read back.
+  if (!std::isfinite(value)) {
+    Debug::LogError("Settings store: " + std::string(key) + " cannot hold a value that is not finite; it keeps its value");
+    return;
+  }
+  Set(key, value);
+}
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) {
   return Get<std::string>(key, std::string(defaultValue));
 }

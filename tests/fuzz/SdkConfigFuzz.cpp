@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& item : json.items()) {
       if (!item.value().is_string()) continue;
       const auto value = item.value().get<std::string>();
-      if (value.size() < 6 || item.key().find(value) != std::string::npos) continue;
+      // Key names are logged by design: a value that is part of any key proves nothing.
+      bool inAKey = false;
+      for (const auto& other : json.items()) inAKey |= other.key().find(value) != std::string::npos;
+      if (value.size() < 6 || inAKey) continue;
       for (const auto& line : lines)
         Check(line.find(value) == std::string::npos, "a log line shows the value of " + item.key() + ": " + line);
     }

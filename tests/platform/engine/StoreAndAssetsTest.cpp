@@ -1,5 +1,6 @@
 // Settings store persistence and asynchronous asset loads.
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,32 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideWithAnErrorAndDefaultsAreServed
   SettingsStore::SetInt("level", 1);
   Frames(1);
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / "settings.json"));
+}
+
+// A value the store could write but not read back would cost the whole file at the next
+// start: the store refuses a float that is not finite, and a file holding a number beyond a
+// float's range counts as damaged, as one beyond an int's range does.
+TEST_F(SettingsStoreTest, EveryFloatItStoresReadsBackAtTheNextStart) {
+  ExpectErrors();
+  SettingsStore::SetInt("level", 5);
+  SettingsStore::SetFloat("volume", 0.5f);
+  for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()})
+    SettingsStore::SetFloat("volume", bad);
+  EXPECT_TRUE(log.ContainsError("volume cannot hold a value that is not finite"));
+  EXPECT_FLOAT_EQ(SettingsStore::GetFloat("volume"), 0.5f);
+  SettingsStore::SetFloat("largest", std::numeric_limits<float>::max());
+  Frames(1);
+  Restart();
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "settings.json.corrupt"));
+  EXPECT_EQ(SettingsStore::GetInt("level"), 5);
+  EXPECT_FLOAT_EQ(SettingsStore::GetFloat("largest"), std::numeric_limits<float>::max());
+
+  Engine::Shutdown();
+  std::ofstream(DataFolder() / "settings.json", std::ios::trunc) << R"({"level": {"i": 5}, "far": {"f": 1e39}})";
+  engine::Engine::Create(options);
+  EXPECT_EQ(SettingsStore::GetInt("level", -1), -1);
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "settings.json.corrupt"));
 }
 
 TEST_F(SettingsStoreTest, WriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
