@@ -257,14 +257,14 @@ engine::Routine LevelManager::Loader(int levelIndex, bool restarted) {
   // A restart during the start leaves this level behind: its loader reports nothing more.
   if (generation != _loadGeneration) co_return;
 
-  if (GameConfig::IsNoConnectionPopupActive()) {
-    auto* checker = GameManager::ConnectionCheckerManager();
-    if (checker && !checker->CheckIsConnectionValid()) {
-      checker->OpenPopup();
-      while (!checker->CheckIsConnectionValid()) co_await engine::Wait::NextFrame();
-      checker->ClosePopup();
-    }
+  auto* checker = GameManager::ConnectionCheckerManager();
+  if (checker && GameConfig::IsNoConnectionPopupActive() && !checker->CheckIsConnectionValid()) {
+    checker->OpenPopup();
+    while (!checker->CheckIsConnectionValid()) co_await engine::Wait::NextFrame();
+    checker = GameManager::ConnectionCheckerManager();
   }
+  // Also the popup of an earlier loader that a restart stopped while it waited.
+  if (checker && checker->IsPopupOpen() && checker->CheckIsConnectionValid()) checker->ClosePopup();
   if (generation != _loadGeneration) co_return;
 
   if (_levelStartWait) _levelStartWait->Cancel();
