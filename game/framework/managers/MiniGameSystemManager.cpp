@@ -411,6 +411,11 @@ float MiniGameSystemManager::MeasureGameplayTime() {
   return static_cast<float>(engine::Time::time() - _gamePlayStartTime);
 }
 
+float MiniGameSystemManager::SetGameplayTimeToNow() {
+  _gamePlayTime = MeasureGameplayTime();
+  return _gamePlayTime;
+}
+
 float MiniGameSystemManager::GetGameplayTime(bool reset, bool stopNow) {
   if (stopNow) {
     if (_gamePlayTimeSentOnThisGameplay) return _gamePlayTime;
