@@ -75,6 +75,8 @@ TEST_F(LevelChainTest, TheLevelNumberStopsAtTheIntLimitAndTheStoredIndexNeverGoe
   constexpr int Max = std::numeric_limits<int>::max();
   engine::SettingsStore::SetInt(GameData::GameDataBase::LEVELKEY, Max - 1);
   engine::SettingsStore::SetInt(RateUsManager::AttemptCountKey, Max - 1);
+  tikTokKeys = std::make_shared<TikTokEventKeyHolder>();
+  tikTokKeys->Pairs = {{Max, "last level"}};
   StartGame();
   ASSERT_EQ(LevelManager::Session.CurrentLevelIndex(), Max - 1);
   EXPECT_EQ(InGameAnalyticsProvider::GetCurrentLevelIndex(), Max);
@@ -90,6 +92,7 @@ TEST_F(LevelChainTest, TheLevelNumberStopsAtTheIntLimitAndTheStoredIndexNeverGoe
     EXPECT_EQ(LevelManager::Session.ModdedLevelIndex(), Max % static_cast<int>(levelManager->Levels().size()));
   }
   EXPECT_EQ(engine::SettingsStore::GetInt(RateUsManager::AttemptCountKey, 0), Max) << "the rate-us counter stops at the limit too";
+  EXPECT_EQ(attributionKeys, (std::vector<std::string>{"last level", "last level"})) << "the key of the last level number";
 }
 
 // ---- the gate ----
