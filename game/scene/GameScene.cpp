@@ -8,6 +8,7 @@
 #include "game/framework/managers/InGameAnalyticsProvider.h"
 #include "game/framework/managers/RateUsManager.h"
 #include "game/framework/managers/SoundManager.h"
+#include "game/framework/screen/ResolutionOptimizer.h"
 #include "game/scene/AuthoredLevels.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/TemplateLists.h"
@@ -92,6 +93,7 @@ std::unique_ptr<GameScene> GameScene::Build() {
   game->MicroGamesTemplateListReference = {TemplateLists::MicroGameListAddress};
   game->LevelManagerLevelList = AuthoredLevels::Build();
   game->SoundManagerSoundsList = AuthoredSounds();
+  scene.resolutionOptimizer = scene.root->AddComponent<Utilities::ResolutionOptimizer>();
 
   Manager<AssetsManager>(scene.root, "AssetsManager");
   scene.gameData = Manager<GameData::GameDataManager>(scene.root, "GameDataManager");

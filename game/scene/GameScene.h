@@ -1,6 +1,6 @@
 #pragma once
-// The one game scene: the default lighting, the loading screen, the root GameManager with its
-// child managers in their order (the canvas with every screen under the screen manager, the
+// The one game scene: the default lighting, the loading screen, the root GameManager and the
+// resolution optimizer with the root's child managers in their order (the canvas with every screen under the screen manager, the
 // mini-game host with its snapshot and transition cameras, the micro-game host), the authored
 // level list, the sound list and both template lists, and the no-touch interstitial. Build it
 // once the SDK's load stages have run; GameManager wakes when the build ends and waits for
@@ -14,6 +14,7 @@
 #include "game/framework/managers/MiniGameSystemManager.h"
 #include "game/framework/managers/NoTouchInterstitialManager.h"
 #include "game/framework/managers/TutorialManager.h"
+#include "game/framework/screen/ResolutionOptimizer.h"
 #include "game/framework/ui/LoadingScreenController.h"
 #include "game/scene/SceneCanvas.h"
 #include "game/microgames/MicroGameSystemManager.h"
@@ -38,6 +39,7 @@ class GameScene {
 
   engine::GameObject* root = nullptr;
   Managers::GameManager* gameManager = nullptr;
+  Utilities::ResolutionOptimizer* resolutionOptimizer = nullptr;
   GameData::GameDataManager* gameData = nullptr;
   Managers::LevelManager* levelManager = nullptr;
   Managers::MiniGameSystemManager* host = nullptr;

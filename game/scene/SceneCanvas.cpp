@@ -32,11 +32,14 @@ engine::Image* InputBlocker(engine::GameObject* popup) {
   return image;
 }
 
-// A variant's object under a holder, as its template is authored.
+// A variant's object under a holder, as its template is authored; both fill the popup.
 engine::GameObject* VariantRoot(engine::Transform* parent, const std::string& name) {
   auto* holder = engine::GameObject::Create(name + "Template", parent);
   holder->AddComponent<engine::RectTransform>();
-  return Child(holder, name);
+  Stretch(holder);
+  auto* root = Child(holder, name);
+  Stretch(root);
+  return root;
 }
 
 // A popup filling the screen, with its input blocker.
@@ -125,15 +128,17 @@ void SceneCanvas::BuildPanel(engine::GameObject* panels) {
   panel = object->AddComponent<UI::Panels::GamePanelUI>();
   panel->_mainObject = Child(object, "Main");
   panel->_levelText = Label(object, "Level", "LEVEL");
-  panel->_refreshLevelButton = ButtonUnder(object, "Restart");
-  panel->_vibrateButton = ButtonUnder(object, "Vibrate");
-  panel->_soundButton = ButtonUnder(object, "Sound");
-  panel->_vibrateOn = Child(object, "VibrateOn");
-  panel->_vibrateOff = Child(object, "VibrateOff");
-  panel->_soundOn = Child(object, "SoundOn");
-  panel->_soundOff = Child(object, "SoundOff");
+  // The menu (restart and the two toggles) is the group that micro-games and popups hide.
   hideable = Child(object, "Hideable");
+  Stretch(hideable);
   panel->_hideableObjects = hideable;
+  panel->_refreshLevelButton = ButtonUnder(hideable, "Restart");
+  panel->_vibrateButton = ButtonUnder(hideable, "Vibrate");
+  panel->_soundButton = ButtonUnder(hideable, "Sound");
+  panel->_vibrateOn = Child(panel->_vibrateButton->gameObject(), "VibrateOn");
+  panel->_vibrateOff = Child(panel->_vibrateButton->gameObject(), "VibrateOff");
+  panel->_soundOn = Child(panel->_soundButton->gameObject(), "SoundOn");
+  panel->_soundOff = Child(panel->_soundButton->gameObject(), "SoundOff");
   // The menu buttons sit at the top corners.
   const std::pair<engine::Button*, engine::Vector2> corners[] = {{panel->_refreshLevelButton.Get(), {-440, 860}},
                                                                   {panel->_vibrateButton.Get(), {440, 860}},
@@ -178,7 +183,11 @@ engine::GameObject* SceneCanvas::BuildLevelEndVariant(engine::Transform* parent)
       v->_brain = bar("Brain");
       v->_muscle = bar("Muscle");
       v->_charisma = bar("Charisma");
-      v->_easyInputManager = Child(o, "Tap")->AddComponent<Input::EasyInputManager>();
+      // The full-screen tap catcher: an invisible image over the whole variant takes the taps.
+      auto* tap = Child(o, "Tap");
+      Stretch(tap);
+      tap->AddComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
+      v->_easyInputManager = tap->AddComponent<Input::EasyInputManager>();
       auto* button = Child(o, "NextButton");
       v->_buttonAnimator = Animated(button, NextButton());
       v->_buttonAnimatorEvent = button->GetComponent<Animation::AnimEventTriggerDetector>();
@@ -249,18 +258,23 @@ void SceneCanvas::BuildOverlays(engine::GameObject* overlays) {
   feedback = f->AddComponent<UI::Overlays::FeedbackUI>();
   feedback->_mainObject = Child(f, "Main");
   feedback->_feedbackText = Label(f, "Text");
-  feedback->_feedbackAnimator = Animated(Child(f, "Anim"), UI::ScreenAnimations::Feedback(false));
+  feedback->_feedbackAnimator = Animated(Child(f, "Anim"), UI::ScreenAnimations::FeedbackMessage());
 
+  // The hand overlay covers the screen and its hand is anchored at the lower-left corner, so
+  // that viewport fractions times the overlay's size are screen positions.
   auto* h = Child(overlays, "Hand");
-  h->GetComponent<engine::RectTransform>()->SetSizeDelta({1000, 2000});
+  Stretch(h);
   hand = h->AddComponent<UI::Overlays::TutorialHandOverlayUI>();
   hand->_mainObject = Child(h, "Main");
   auto* handObject = Child(h, "HandImage");
   hand->_handTransform = handObject->GetComponent<engine::RectTransform>();
+  hand->_handTransform->SetAnchors(engine::Vector2(0.0f), engine::Vector2(0.0f));
+  hand->_handTransform->SetSizeDelta({160, 160});
   auto* handImage = handObject->AddComponent<engine::Image>();
   handImage->raycastTarget = false;
   hand->_handGraphics = {handImage};
   hand->_handAnimator = handObject->AddComponent<engine::Animator>();
+  hand->_handAnimator->SetController(UI::ScreenAnimations::TutorialHand());
 
   auto* d = Child(overlays, "Description");
   description = d->AddComponent<UI::Overlays::MiniGameDescriptionOverlayUI>();

@@ -112,14 +112,27 @@ std::shared_ptr<AnimatorController> Feedback(bool positiveImageParticle) {
   return c;
 }
 
-std::shared_ptr<AnimatorController> Description() {
-  auto c = std::make_shared<AnimatorController>("Description");
+namespace {
+
+// Hidden --"Show" from any state--> the clip --its end--> Hidden.
+std::shared_ptr<AnimatorController> ShownOnce(const char* name, std::shared_ptr<AnimationClip> clip) {
+  auto c = std::make_shared<AnimatorController>(name);
   c->AddTrigger("Show");
   const int hidden = c->AddState("Hidden", Clip("Hidden", 1, nullptr, true));
-  const int show = c->AddState("Show", Clip("DescriptionShow", DescriptionSeconds, "Closed"));
+  const int show = c->AddState("Show", std::move(clip));
   c->AddTransition(-1, show).AddCondition(AnimatorConditionMode::If, 0, "Show");
   AtEnd(*c, show, hidden);
   return c;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimatorController> FeedbackMessage() {
+  return ShownOnce("FeedbackMessage", Clip("FeedbackMessageShow", FeedbackMessageSeconds));
+}
+
+std::shared_ptr<AnimatorController> Description() {
+  return ShownOnce("Description", Clip("DescriptionShow", DescriptionSeconds, "Closed"));
 }
 
 std::shared_ptr<AnimatorController> RateUs() {
@@ -133,6 +146,20 @@ std::shared_ptr<AnimatorController> RateUs() {
   AtEnd(*c, open, shown);
   OnTrigger(*c, open, closing, "Close");
   OnTrigger(*c, shown, closing, "Close");
+  return c;
+}
+
+std::shared_ptr<AnimatorController> TutorialHand() {
+  auto c = std::make_shared<AnimatorController>("TutorialHand");
+  c->AddTrigger("Free").AddTrigger("Drag").AddTrigger("DragEnd").AddTrigger("Click");
+  const int idle = c->AddState("Idle", Clip("HandIdle", 1, nullptr, true));
+  const int free = c->AddState("Free", Clip("HandFree", 1, nullptr, true));
+  const int drag = c->AddState("Drag", Clip("HandPressAndHold", 1, nullptr, true));
+  const int release = c->AddState("DragEnd", Clip("HandRelease", 0.3f));
+  const int click = c->AddState("Click", Clip("HandClick", 0.6f, nullptr, true));
+  for (const auto& [trigger, state] : {std::pair{"Free", free}, {"Drag", drag}, {"DragEnd", release}, {"Click", click}})
+    c->AddTransition(-1, state).AddCondition(AnimatorConditionMode::If, 0, trigger);
+  AtEnd(*c, release, idle);
   return c;
 }
 

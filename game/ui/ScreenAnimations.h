@@ -9,6 +9,7 @@
 //   next button opening 0.4 s -> "OpenAnimFinished"; its countdown 3 s -> "ButtonCountdownFinished"
 //   day sign check or cross 0.4 s (float "Speed")               -> "CrossFinished"
 //   description 2.5 s -> "Closed"; rate-us close 0.3 s -> "Finished"
+//   feedback message ("Show") 2 s, in and back out
 //   positive image-particle feedback "PositiveImageParticleFeedbackAnimation" 1.2 s
 #include <memory>
 
@@ -26,6 +27,7 @@ inline constexpr float DaySignSeconds = 0.4f;
 inline constexpr float DescriptionSeconds = 2.5f;
 inline constexpr float RateUsSeconds = 0.3f;
 inline constexpr float PositiveImageParticleSeconds = 1.2f;
+inline constexpr float FeedbackMessageSeconds = 2.0f;
 
 // A level-end variant: waits for "WithDelay"/"WithoutDelay" (or opens at once when
 // opensAtOnce), then "Close".
@@ -39,7 +41,13 @@ std::shared_ptr<engine::AnimatorController> DaySign();
 // A counter or feedback animator with its triggers; the positive image-particle one carries
 // the clip "PositiveImageParticleFeedbackAnimation".
 std::shared_ptr<engine::AnimatorController> Feedback(bool positiveImageParticle);
+// The feedback overlay's message: "Show" plays it in and back out to "Hidden"; a "Show"
+// while it plays starts it again.
+std::shared_ptr<engine::AnimatorController> FeedbackMessage();
 std::shared_ptr<engine::AnimatorController> Description();
 std::shared_ptr<engine::AnimatorController> RateUs();
+// The tutorial hand's poses, each entered by the trigger of its name from any state: "Free"
+// and "Click" loop, "Drag" presses and holds, "DragEnd" releases and rests.
+std::shared_ptr<engine::AnimatorController> TutorialHand();
 
 }  // namespace MiniGameSystem::UI::ScreenAnimations

@@ -16,13 +16,6 @@ namespace {
 using GameData::GameDataManager;
 using GameData::LevelIDs;
 
-std::string Parameter(const nlohmann::json& event, const std::string& name) {
-  if (!event.contains("parameters")) return {};
-  for (const auto& p : event["parameters"])
-    if (p["name"] == name) return p["value"].is_string() ? p["value"].get<std::string>() : p["value"].dump();
-  return {};
-}
-
 class FirstRun : public GameSceneFixture {};
 
 TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresTheProgress) {

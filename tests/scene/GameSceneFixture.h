@@ -51,6 +51,21 @@ class GameSceneFixture : public gamebench::WholeGameFixture {
     return out;
   }
 
+  // The analytics events of the events file, in order.
+  std::vector<nlohmann::json> AnalyticsEvents() const {
+    std::vector<nlohmann::json> out;
+    for (auto& e : Events())
+      if (e["source"] == "analytics" && e["kind"] == "event") out.push_back(std::move(e));
+    return out;
+  }
+  // An event's parameter as text (numbers in their JSON form); empty when absent.
+  static std::string Parameter(const nlohmann::json& event, const std::string& name) {
+    if (!event.contains("parameters")) return {};
+    for (const auto& p : event["parameters"])
+      if (p["name"] == name) return p["value"].is_string() ? p["value"].get<std::string>() : p["value"].dump();
+    return {};
+  }
+
   Autoplay::Autoplayer* player = nullptr;
   std::vector<GameData::LevelIDs> started;
   std::vector<bool> results;

@@ -25,4 +25,6 @@ void ConnectionCheckerManager::ClosePopup() {
   if (_noConnectionPopupUI) _noConnectionPopupUI->Close();
 }
 
+bool ConnectionCheckerManager::IsPopupOpen() const { return _noConnectionPopupUI && _noConnectionPopupUI->IsOpen(); }
+
 }  // namespace MiniGameSystem::Managers

@@ -19,6 +19,7 @@ class ConnectionCheckerManager : public engine::Behaviour {
   // Opened and closed through the popup's own operations: another open popup stays open.
   void OpenPopup();
   void ClosePopup();
+  bool IsPopupOpen() const;
 
   static inline engine::Ref<ConnectionCheckerManager> _instance;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/framework/gamedata/LevelIDs.h"
+#include "game/framework/gamedata/SaturatingMath.h"
 #include "game/framework/managers/LevelManager.h"
 #include "platform/engine/Bootstrap.h"
 #include "platform/engine/Log.h"
@@ -14,7 +15,7 @@ using Managers::LevelManager;
 
 std::optional<int> InGameAnalyticsProvider::GetCurrentLevelIndex() {
   if (!LevelManager::Session.HasValue()) return std::nullopt;
-  return LevelManager::Session.CurrentLevelIndex() + 1;
+  return GameData::SaturatingAdd(LevelManager::Session.CurrentLevelIndex(), 1);
 }
 
 std::optional<std::string> InGameAnalyticsProvider::GetCurrentLevelTag() {

@@ -6,6 +6,7 @@
 #include "game/framework/extensions/Extensions.h"
 #include "game/framework/sdk/AnalyticsOptions.h"
 #include "game/framework/gamedata/GameDataManager.h"
+#include "game/framework/gamedata/SaturatingMath.h"
 #include "game/framework/managers/ConnectionCheckerManager.h"
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/InterstitialWait.h"
@@ -118,7 +119,7 @@ void LevelManager::ContinueWithInterstitial(std::function<void()> action) {
 void LevelManager::LoadNextLevel() {
   engine::Ref<LevelManager> self(this);
   ContinueWithInterstitial([self] {
-    if (self) self->LoadLevel(Session.CurrentLevelIndex() + 1, false);
+    if (self) self->LoadLevel(GameData::SaturatingAdd(Session.CurrentLevelIndex(), 1), false);
   });
 }
 
@@ -156,7 +157,7 @@ void LevelManager::SkipUnloadableLevel(int levelIndex) {
     return;
   }
   // On the next frame, so that a run of unloadable levels never recurses.
-  StartRoutine(LoadOnNextFrame(engine::Ref<LevelManager>(this), levelIndex + 1));
+  StartRoutine(LoadOnNextFrame(engine::Ref<LevelManager>(this), GameData::SaturatingAdd(levelIndex, 1)));
 }
 
 void LevelManager::LoadLevel(int levelIndex, bool restarted) {
@@ -256,14 +257,14 @@ engine::Routine LevelManager::Loader(int levelIndex, bool restarted) {
   // A restart during the start leaves this level behind: its loader reports nothing more.
   if (generation != _loadGeneration) co_return;
 
-  if (GameConfig::IsNoConnectionPopupActive()) {
-    auto* checker = GameManager::ConnectionCheckerManager();
-    if (checker && !checker->CheckIsConnectionValid()) {
-      checker->OpenPopup();
-      while (!checker->CheckIsConnectionValid()) co_await engine::Wait::NextFrame();
-      checker->ClosePopup();
-    }
+  auto* checker = GameManager::ConnectionCheckerManager();
+  if (checker && GameConfig::IsNoConnectionPopupActive() && !checker->CheckIsConnectionValid()) {
+    checker->OpenPopup();
+    while (!checker->CheckIsConnectionValid()) co_await engine::Wait::NextFrame();
+    checker = GameManager::ConnectionCheckerManager();
   }
+  // Also the popup of an earlier loader that a restart stopped while it waited.
+  if (checker && checker->IsPopupOpen() && checker->CheckIsConnectionValid()) checker->ClosePopup();
   if (generation != _loadGeneration) co_return;
 
   if (_levelStartWait) _levelStartWait->Cancel();
@@ -363,7 +364,7 @@ void LevelManager::LoadLevelForCallableMGS(GameData::MiniGameTypes type, int lev
   engine::Ref<LevelManager> self(this);
   auto skip = [self, levelIndex] {
     ContinueWithInterstitial([self, levelIndex] {
-      if (self) self->LoadLevel(levelIndex + 1, true);
+      if (self) self->LoadLevel(GameData::SaturatingAdd(levelIndex, 1), true);
     });
   };
   const auto* reference = TemplateReferenceOf(level);

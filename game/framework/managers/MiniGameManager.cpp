@@ -102,7 +102,7 @@ void MiniGameManager::RestartMiniGame() {
 void MiniGameManager::StageCompleted(bool isSuccess) {
   if (!GameManager::Initialized) return;
   auto* host = GameManager::MiniGameSystemManager();
-  const float now = host ? host->MeasureGameplayTime() : 0.0f;
+  const float now = host ? host->SetGameplayTimeToNow() : 0.0f;
   const float duration = now - _lastStageCompletedTime;
   _lastStageCompletedTime = now;
   SdkDictionary data = SdkDictionary::object();

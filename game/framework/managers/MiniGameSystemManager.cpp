@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/framework/config/GameConfig.h"
+#include "game/framework/gamedata/SaturatingMath.h"
 #include "game/framework/managers/DefaultRenderSettings.h"
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/LevelManager.h"
@@ -270,7 +271,7 @@ void MiniGameSystemManager::OnMiniGameFinished(bool /*success*/, const MiniGameM
   if (!GameManager::IsCallableMGS()) {
     QuillopSDK::TrackLevelEnd();
     if (const auto* keys = GameManager::TikTokEventKeyHolder()) {
-      if (auto key = keys->KeyForLevel(LevelManager::Session.CurrentLevelIndex() + 1))
+      if (auto key = keys->KeyForLevel(GameData::SaturatingAdd(LevelManager::Session.CurrentLevelIndex(), 1)))
         QuillopSDK::SendAppTrackingEvent(*key);
     }
   }
@@ -408,6 +409,11 @@ void MiniGameSystemManager::OnRewardedPopupOpening() {
 
 float MiniGameSystemManager::MeasureGameplayTime() {
   return static_cast<float>(engine::Time::time() - _gamePlayStartTime);
+}
+
+float MiniGameSystemManager::SetGameplayTimeToNow() {
+  _gamePlayTime = MeasureGameplayTime();
+  return _gamePlayTime;
 }
 
 float MiniGameSystemManager::GetGameplayTime(bool reset, bool stopNow) {

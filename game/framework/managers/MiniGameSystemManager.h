@@ -70,6 +70,8 @@ class MiniGameSystemManager : public engine::Behaviour {
   const std::shared_ptr<engine::RenderTexture>& RenderTexture() const { return _renderTexture; }
   // The gameplay time since the timer started, on game time (the contract's stage durations).
   float MeasureGameplayTime();
+  // Stores the measured time as the gameplay time (a stage end), without taking it.
+  float SetGameplayTimeToNow();
   bool IsInitialized() const { return _isInitialized; }
 
   void OnDestroy() override;

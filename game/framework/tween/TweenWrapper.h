@@ -4,6 +4,9 @@
 //
 //   _moveWrapper.Cancel(false);
 //   _moveWrapper = LTweenExtension::GetWrapped(engine::Tween::Move(gameObject(), to, 0.3f), gameObject());
+#include <functional>
+#include <utility>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/tween/Tween.h"
@@ -39,6 +42,12 @@ class TweenWrapper {
 struct LTweenExtension {
   // A new handle holding the tween, marked running; pass the object the tween was made on.
   static TweenWrapper GetWrapped(engine::TweenDescr descr, engine::GameObject* owner) { return {descr, owner}; }
+  // The same descriptor, the action run after any completion already set; an empty action
+  // changes nothing.
+  static engine::TweenDescr AddOnComplete(engine::TweenDescr descr, std::function<void()> action) {
+    descr.AddOnComplete(std::move(action));
+    return descr;
+  }
 };
 
 }  // namespace MiniGameSystem

@@ -3,6 +3,7 @@
 
 #include "game/framework/config/GameConfig.h"
 #include "game/framework/gamedata/GameDataManager.h"
+#include "game/framework/gamedata/SaturatingMath.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
@@ -152,7 +153,7 @@ void GamePanelUI::OnSecondaryScored(int amount, const GameData::FeedbackTypeList
 }
 
 void GamePanelUI::OnLevelSessionStarted() {
-  if (_levelText) _levelText->text = _levelTextDefault + " " + std::to_string(LevelManager::Session.CurrentLevelIndex() + 1);
+  if (_levelText) _levelText->text = _levelTextDefault + " " + std::to_string(GameData::SaturatingAdd(LevelManager::Session.CurrentLevelIndex(), 1));
   if (_primaryFeedbackHandler) _primaryFeedbackHandler->SetCurrentUIScoreText();
   if (_secondaryFeedbackHandler) _secondaryFeedbackHandler->SetCurrentUIScoreText();
   OpenHideableObjects();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/framework/gamedata/SaturatingMath.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/ScreenCalls.h"
 
@@ -11,7 +12,7 @@ void LevelCompletePopupUIVariant::Initialize(const std::any& parameters) {
   LevelEndPopupVariantUI::Initialize(parameters);
   if (Success(parameters)) Managers::ScreenCalls::ShowTransition(TransitionParticleTypes::PrimarySetParticles);
   if (_levelText)
-    _levelText->text += " " + std::to_string(Managers::LevelManager::Session.CurrentLevelIndex() + 1);
+    _levelText->text += " " + std::to_string(GameData::SaturatingAdd(Managers::LevelManager::Session.CurrentLevelIndex(), 1));
 }
 
 }  // namespace MiniGameSystem::UI::Popups

@@ -4,6 +4,7 @@
 
 #include "game/framework/gamedata/GameDataClass.h"
 #include "game/framework/gamedata/GameDataManager.h"
+#include "game/framework/gamedata/SaturatingMath.h"
 #include "game/framework/managers/LevelEndParameters.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/ScreenCalls.h"
@@ -24,7 +25,7 @@ void LevelEndWithAnimation::Initialize(const std::any& parameters) {
   _parameters = parameters;
   _success = Success(parameters);
   ListenToAnimEvents(true);
-  if (_levelText) _levelText->text = "Training Day " + std::to_string(LevelManager::Session.CurrentLevelIndex() + 1);
+  if (_levelText) _levelText->text = "Training Day " + std::to_string(GameData::SaturatingAdd(LevelManager::Session.CurrentLevelIndex(), 1));
   ListenToBars(true);
   ListenToTaps(true);
 

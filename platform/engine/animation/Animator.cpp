@@ -303,9 +303,17 @@ void Animator::Advance(float seconds) {
       if (t.hasExitTime && normalized < t.exitTime) return false;
       return ConditionsHold(t);
     };
+    // An any-state transition into the current state re-enters it only when a set trigger asks
+    // for it; without one it would restart the state every frame.
+    auto asksForTrigger = [&](const AnimatorStateTransition& t) {
+      for (const auto& c : t.conditions)
+        if (const Parameter* p = Find(StringToHash(c.parameter)); p && p->type == AnimatorControllerParameterType::Trigger)
+          return true;
+      return false;
+    };
     const AnimatorStateTransition* taken = nullptr;
     for (const auto& t : layer.anyStateTransitions)
-      if (t.destination != cur.state && ready(t)) {
+      if ((t.destination != cur.state || asksForTrigger(t)) && ready(t)) {
         taken = &t;
         break;
       }

@@ -371,6 +371,19 @@ TweenDescr& TweenDescr::SetOnComplete(std::function<void()> action) {
   if (TweenData* d = Data(_id)) d->onComplete = std::move(action);
   return *this;
 }
+TweenDescr& TweenDescr::AddOnComplete(std::function<void()> action) {
+  TweenData* d = Data(_id);
+  if (!d || !action) return *this;
+  if (!d->onComplete) {
+    d->onComplete = std::move(action);
+  } else {
+    d->onComplete = [first = std::move(d->onComplete), then = std::move(action)] {
+      first();
+      then();
+    };
+  }
+  return *this;
+}
 TweenDescr& TweenDescr::SetOnCompleteOnRepeat(bool onRepeat) {
   if (TweenData* d = Data(_id)) d->completeOnRepeat = onRepeat;
   return *this;

@@ -45,6 +45,9 @@ class TweenDescr {
   // Repeats (used with delayed calls): plays count times and completes on each repeat.
   TweenDescr& SetRepeat(int count);
   TweenDescr& SetOnComplete(std::function<void()> action);
+  // Chains the action after the completion already set (or sets it); an empty action changes
+  // nothing.
+  TweenDescr& AddOnComplete(std::function<void()> action);
   TweenDescr& SetOnCompleteOnRepeat(bool onRepeat);
   TweenDescr& SetOnStart(std::function<void()> action);  // when the delay has passed
   TweenDescr& SetOnUpdate(std::function<void(float)> onValue);

@@ -65,8 +65,9 @@ class SDKConfig {
     STR_APP_NAME_CH,
     STR_SPECIAL_FORMATTED_ROAS_GOAL_POINTS,
     STR_SPECIAL_FORMATTED_LEVEL_COMPLETE_GOAL_POINTS,
+    STR_IP_LOCATION_URL,  // the country lookup's address; empty: no lookup
   };
-  static constexpr int KeyCount = 42;
+  static constexpr int KeyCount = 43;
   using Pairs = std::vector<std::pair<std::string, std::string>>;
 
   static const char* KeyName(SDKConfigKeys key);

@@ -1,6 +1,7 @@
 #include "sdk/core/runtime/QuillopRuntime.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guard.h"
 #include "sdk/core/store/UserData.h"
 
 namespace com::quillop::sdk {
@@ -33,6 +34,25 @@ void QuillopRuntime::Initialize() {
 }
 
 QuillopRuntime* QuillopRuntime::Instance() { return InstanceRef().Get(); }
+
+engine::Routine QuillopRuntime::GetRequest(std::string url, std::function<void(const WebRequest&)> onComplete) {
+  // Shared with the client's answer, which may come after this routine was stopped.
+  struct Pending {
+    WebRequest web;
+    bool finished = false;
+  };
+  auto pending = std::make_shared<Pending>();
+  pending->web.request.url = std::move(url);
+  platform::services::HttpsClient::Get(pending->web.request, [pending](platform::services::HttpsResponse response) {
+    pending->web.response = std::move(response);
+    pending->finished = true;
+  });
+  auto finished = [pending] { return pending->finished; };
+  co_await engine::Wait::Until(finished);
+  if (onComplete) engine::Guarded([&] { onComplete(pending->web); });
+}
+
+void QuillopRuntime::SendPostRequest(const std::string& /*url*/) {}
 
 void QuillopRuntime::ResetForTests() {
   I() = Invokers{};

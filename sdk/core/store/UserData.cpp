@@ -228,6 +228,7 @@ void UserData::SaveValue(std::string_view key, nlohmann::json value) {
     it = s.data.emplace(std::string(key), std::move(value)).first;
   else
     it->second = std::move(value);
+  s.hasChanges = true;  // before the callbacks: one that throws must not keep the value from the file
   auto callbacks = s.dataChangeCallbacks.find(key);
   if (callbacks != s.dataChangeCallbacks.end() && !callbacks->second.empty()) {
     auto list = callbacks->second;  // callbacks may add or remove callbacks
@@ -235,7 +236,6 @@ void UserData::SaveValue(std::string_view key, nlohmann::json value) {
     for (const auto& callback : list)
       if (callback) callback(current);
   }
-  s.hasChanges = true;
 }
 
 const nlohmann::json* UserData::Find(std::string_view key) {

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/input/PointerHandlers.h"
+#include "platform/engine/input/PointerRouter.h"
+#include "platform/engine/ui/Button.h"
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/core/data/GlobalData.h"
 #include "sdk/core/utilities/DictionaryUtilities.h"
@@ -16,11 +19,18 @@ using utilities::DictionaryUtilities;
 using utilities::instanced::TouchTrackingUtility;
 using Provider = InGameAnalyticsProvider;
 
+template <class T>
+bool Carries(const GameObject& object) {
+  for (const auto& component : object.components())
+    if (dynamic_cast<T*>(component.get())) return true;
+  return false;
+}
+
 struct State {
   Provider::LevelIndexGetter levelIndexGetter;
   Provider::LevelTagGetter levelTagGetter;
   Provider::AdditionalAnalyticsGetter additionalAnalyticsGetter;
-  std::optional<Provider::EventSystem> eventSystem;
+  std::optional<Provider::EventSystem> eventSystem = Provider::EngineEventSystem();
   std::string manuallyTrackedName = Provider::NO_CLICKS_YET;
   int lastLevelIndex = -1;
   int lastLevelIndexCache = -1;
@@ -97,6 +107,36 @@ void InGameAnalyticsProvider::RegisterGameHooks(LevelIndexGetter levelIndex, Lev
   s.levelIndexGetter = std::move(levelIndex);
   s.levelTagGetter = std::move(levelTag);
   s.additionalAnalyticsGetter = std::move(additionalAnalytics);
+}
+
+InGameAnalyticsProvider::EventSystem InGameAnalyticsProvider::EngineEventSystem() {
+  EventSystem system;
+  system.touchCount = [] {
+    const auto* router = engine::PointerRouter::Get();
+    return router ? static_cast<int>(router->touches().size()) : 0;
+  };
+  system.pointerData = [](int touch) -> std::optional<TouchPointerData> {
+    const auto* router = engine::PointerRouter::Get();
+    if (!router || touch >= static_cast<int>(router->touches().size())) return std::nullopt;
+    const auto* data = router->PointerData(router->touches()[static_cast<std::size_t>(touch)].fingerId);
+    if (!data) return std::nullopt;
+    TouchPointerData out;
+    out.currentRaycast = data->pointerCurrentRaycast.gameObject;
+    out.pressRaycast = data->pointerPressRaycast.gameObject;
+    out.pointerPress = engine::Ref<GameObject>(data->pointerPress());
+    out.lastPress = engine::Ref<GameObject>(data->lastPress());
+    return out;
+  };
+  system.hasHandler = [](const GameObject& object, HandlerKind kind) {
+    switch (kind) {
+      case HandlerKind::Button: return Carries<engine::Button>(object);
+      case HandlerKind::PointerClick: return Carries<engine::IPointerClickHandler>(object);
+      case HandlerKind::PointerDown: return Carries<engine::IPointerDownHandler>(object);
+      case HandlerKind::PointerUp: return Carries<engine::IPointerUpHandler>(object);
+    }
+    return false;
+  };
+  return system;
 }
 
 void InGameAnalyticsProvider::SetEventSystem(std::optional<EventSystem> eventSystem) {

@@ -6,7 +6,8 @@
 //
 // The game hands over its three operations at start-up (RegisterGameHooks); a missing or
 // failing operation gives -1, "-1" and no extra parameters. The touched element comes from
-// the user-interface event system (SetEventSystem); without one no element is found.
+// the event system: the engine's pointer routing unless a test sets another (SetEventSystem);
+// without one no element is found.
 // Main thread only.
 #include <functional>
 #include <optional>
@@ -47,6 +48,9 @@ class InGameAnalyticsProvider {
 
   static void RegisterGameHooks(LevelIndexGetter levelIndex, LevelTagGetter levelTag,
                                 AdditionalAnalyticsGetter additionalAnalytics);
+  // The engine's pointer routing: touch i is the i-th touch of the frame, its pointer data
+  // the router's record of that finger.
+  static EventSystem EngineEventSystem();
   // Empty: no current event system.
   static void SetEventSystem(std::optional<EventSystem> eventSystem);
 

@@ -68,6 +68,10 @@ void OnAlertAnswered(std::function<void()> action, ps::AlertResult result) {
     ShowPopup(std::move(action), true);
     return;
   }
+  if (result != ps::AlertResult::FirstButton) {  // closed without a decision: ask again
+    ShowPopup(std::move(action), true);
+    return;
+  }
   Announce(C::ACCEPTED);
   UserData::Save(kConsentKey, true);
   if (action) engine::Guarded(action);

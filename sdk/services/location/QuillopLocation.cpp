@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sdk/core/QuillopSDK.h"
+#include "sdk/core/config/SDKConfig.h"
 #include "sdk/core/store/UserData.h"
 
 namespace com::quillop::sdk {
@@ -16,7 +17,6 @@ namespace ps = platform::services;
 constexpr std::string_view kLocationKey = "IPLocation_UserLocation";
 
 struct State {
-  std::string address;
   QuillopLocation::Requester requester;
   std::string country = QuillopLocation::NOT_SET;
 };
@@ -48,7 +48,6 @@ bool IsCountryCharacter(char c) {
 
 }  // namespace
 
-void QuillopLocation::SetAddress(std::string address) { S().address = std::move(address); }
 void QuillopLocation::SetRequester(Requester requester) { S().requester = std::move(requester); }
 
 void QuillopLocation::Register(engine::Bootstrap& bootstrap) {
@@ -63,13 +62,14 @@ void QuillopLocation::OnCodeLoaded() {
     QuillopSDK::SendSDKEvent(QuillopEvent::IPLocation::OnObtained);
     return;
   }
-  if (s.address.empty()) {
+  const std::string address = SDKConfig::GetConfigSafe<std::string>(SDKConfigKeys::STR_IP_LOCATION_URL, "");
+  if (address.empty()) {
     QuillopSDK::Log("No country lookup address is set; the country stays " + s.country);
     Finish();
     return;
   }
   ps::HttpsRequest request;
-  request.url = s.address;
+  request.url = address;
   request.timeoutSeconds = 10.0;
   if (s.requester)
     s.requester(request, &OnResponse);

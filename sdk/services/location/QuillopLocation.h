@@ -2,7 +2,8 @@
 // The player's country from an IP-country service, cached in the SDK's store under
 // "IPLocation_UserLocation" and answered by "IPL_GetIPLocation" ("NOT-SET" until known).
 // A cached country other than "NOT-SET" and "none" is used at once; otherwise one HTTPS GET
-// is sent to the configured address (a deployment setting, empty by default: no request).
+// is sent to the address of the SDK setting STR_IP_LOCATION_URL (a deployment setting of
+// "sdk-config.json", empty by default: no request).
 // Only a successful answer of a short plain text (trimmed) becomes the country; anything
 // else is logged and keeps the previous value, so the next start tries again. Every lookup
 // ends with "IPLocation_OnObtained".
@@ -23,8 +24,6 @@ class QuillopLocation {
   using Requester =
       std::function<void(const platform::services::HttpsRequest&, std::function<void(platform::services::HttpsResponse)>)>;
 
-  // The country service's HTTPS address; empty: no lookup.
-  static void SetAddress(std::string address);
   // The transport (HttpsClient::Get unless replaced by a test).
   static void SetRequester(Requester requester);
 

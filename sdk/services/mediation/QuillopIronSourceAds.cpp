@@ -87,6 +87,7 @@ void QuillopIronSource::HideBanner() {
   if (!s.bannerShown) return;
   Sdk().HideBanner();
   s.bannerShown = false;
+  s.lastBackdrop.reset();
 }
 
 void QuillopIronSource::EnableBanner() {
@@ -102,6 +103,7 @@ void QuillopIronSource::DisableBanner() {
   auto& s = S();
   if (!s.isBannerEnabled) return;
   s.isBannerEnabled = false;
+  s.lastBackdrop.reset();
   if (!IsInitialized()) return;
   HideBanner();
   Sdk().DestroyBanner();
@@ -127,7 +129,8 @@ void QuillopIronSource::OnGUI() {
     s.bannerBGStyle = typed ? *typed : engine::Color(1, 0, 1, 1);
   }
   if (!s.isBannerEnabled || !s.bannerShown) return;
-  const float resolutionHeight = static_cast<float>(engine::Screen::currentResolution().height);
+  // The render resolution: a lowered one leaves the display's size as it is.
+  const float resolutionHeight = static_cast<float>(engine::Screen::height());
   const float ratio = s.screenResolutionHeight > 0 ? resolutionHeight / s.screenResolutionHeight : 1.0f;
   s.bannerHeight = utilities::ScreenSizeUtils::DPToPixels(50);
   s.bannerNoScaledHeight = s.bannerHeight;

@@ -107,6 +107,24 @@ TEST_F(TweenHandle, PauseAndResume) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenHandle, AnAddedCompletionRunsAfterTheOneSetAndAnEmptyOneChangesNothing) {
+  std::vector<std::string> order;
+  auto set = Tween::Value(owner, 0.0f, 1.0f, 0.5f, [](float) {});
+  set.SetOnComplete([&] { order.push_back("set"); });
+  auto same = LTweenExtension::AddOnComplete(set, [&] { order.push_back("added"); });
+  EXPECT_EQ(same.uniqueId(), set.uniqueId());
+  LTweenExtension::AddOnComplete(set, nullptr);
+  auto bare = Tween::Value(owner, 0.0f, 1.0f, 0.5f, [](float) {});
+  LTweenExtension::AddOnComplete(bare, [&] { order.push_back("only"); });
+  LTweenExtension::AddOnComplete(LTweenExtension::AddOnComplete(Tween::DelayedCall(owner, 0.5f, [&] { order.push_back("call"); }),
+                                                                [&] { order.push_back("then"); }),
+                                 [&] { order.push_back("last"); });
+  Advance(0.7);
+  EXPECT_EQ(order, (std::vector<std::string>{"set", "added", "only", "call", "then", "last"}));
+  LTweenExtension::GetWrapped(set, owner).Cancel(true);
+  EXPECT_EQ(order.size(), 6u) << "a finished tween runs nothing again";
+}
+
 TEST_F(TweenHandle, EmptyHandleDoesNothing) {
   TweenWrapper w;
   w.Cancel(true);

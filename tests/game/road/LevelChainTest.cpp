@@ -1,10 +1,12 @@
 // The level chain: ordering, wrap-around, the interstitial gate, skipping unloadable levels,
 // the no-connection wait and restarts at every step of the road.
+#include <limits>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "game/framework/gamedata/GameDataBase.h"
+#include "game/framework/managers/InGameAnalyticsProvider.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SettingsStore.h"
 #include "tests/game/road/LevelRoadFixture.h"
@@ -67,6 +69,30 @@ TEST_F(LevelChainTest, SavedIndexBeyondTheListWrapsOntoIt) {
   EXPECT_EQ(LevelManager::Session.CurrentLevelID(), levelManager->Levels()[8].LevelID());
   ASSERT_NE(Live(), nullptr);
   EXPECT_EQ(Live()->GameType(), levelManager->Levels()[8].MiniGameType());
+}
+
+TEST_F(LevelChainTest, TheLevelNumberStopsAtTheIntLimitAndTheStoredIndexNeverGoesBack) {
+  constexpr int Max = std::numeric_limits<int>::max();
+  engine::SettingsStore::SetInt(GameData::GameDataBase::LEVELKEY, Max - 1);
+  engine::SettingsStore::SetInt(RateUsManager::AttemptCountKey, Max - 1);
+  tikTokKeys = std::make_shared<TikTokEventKeyHolder>();
+  tikTokKeys->Pairs = {{Max, "last level"}};
+  StartGame();
+  ASSERT_EQ(LevelManager::Session.CurrentLevelIndex(), Max - 1);
+  EXPECT_EQ(InGameAnalyticsProvider::GetCurrentLevelIndex(), Max);
+  for (int level = 0; level < 2; ++level) {
+    ASSERT_NE(Live(), nullptr);
+    Live()->FinishMiniGame(true, 0);
+    Advance(1.0);
+    EXPECT_EQ(GameData::GameDataManager::CurrentLevel(), Max) << "level " << level;
+    levelManager->LoadNextLevel();
+    Frames(3);
+    EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), Max) << "level " << level;
+    EXPECT_EQ(InGameAnalyticsProvider::GetCurrentLevelIndex(), Max) << "level " << level;
+    EXPECT_EQ(LevelManager::Session.ModdedLevelIndex(), Max % static_cast<int>(levelManager->Levels().size()));
+  }
+  EXPECT_EQ(engine::SettingsStore::GetInt(RateUsManager::AttemptCountKey, 0), Max) << "the rate-us counter stops at the limit too";
+  EXPECT_EQ(attributionKeys, (std::vector<std::string>{"last level", "last level"})) << "the key of the last level number";
 }
 
 // ---- the gate ----

@@ -316,6 +316,16 @@ TEST_F(MiniGameHostTest, GameplayTimeStoppedOnceKeepsItsValue) {
   EXPECT_NEAR(host->GetGameplayTime(false, false), 2.0, 0.05) << "a plain call measures anew";
 }
 
+TEST_F(MiniGameHostTest, AStageEndStoresTheGameplayTimeThatALaterStoppedReadReturns) {
+  StartGame();
+  Advance(1.0);
+  const float taken = host->GetGameplayTime(true, false);  // a second-chance popup takes it
+  Advance(2.0);
+  Live()->StageCompleted(true);
+  Advance(0.5);
+  EXPECT_NEAR(host->GetGameplayTime(true, true), taken + 2.0f, 0.05) << "the restart reads the stage end's time";
+}
+
 // ---- lighting ----
 
 class Lighting : public ILightAndShadowSettingsOverridable {

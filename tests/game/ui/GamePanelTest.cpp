@@ -1,6 +1,7 @@
 // Game panel: the money counter and its cancel, the feedback kinds, the menu hidden around
 // popups and restored at the level start, the level label, the toggles and the restart button.
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,9 @@ TEST_F(GamePanelTest, LevelLabelShowsTheAuthoredPrefixAndTheOneBasedNumber) {
   RunningLevel::Set(5);
   testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
   EXPECT_EQ(panel->_levelText->text, "LEVEL 6");
+  RunningLevel::Set(std::numeric_limits<int>::max());
+  testsupport::RaiseEvent(LevelManager::LevelSessionStarted);
+  EXPECT_EQ(panel->_levelText->text, "LEVEL 2147483647") << "the number stops at the int limit";
 }
 
 TEST_F(GamePanelTest, VibrationToggleStoresTheInvertedSettingAndShowsItsFace) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "game/framework/gamedata/GameDataClass.h"
 #include "game/framework/managers/GameManager.h"
@@ -98,6 +99,14 @@ TEST_F(LevelEndPopupTest, LevelCompleteShowsTheLevelAndClosesByItself) {
   EXPECT_EQ(engine::GameObject::Find("LevelCompleteTemplate"), nullptr) << "the variant is destroyed after closing";
 }
 
+TEST_F(LevelEndPopupTest, LevelNumbersStopAtTheIntLimit) {
+  RunningLevel::Set(std::numeric_limits<int>::max());
+  Open(true);
+  auto* variant = dynamic_cast<UI::Popups::LevelCompletePopupUIVariant*>(levelEnd->CurrentVariant());
+  ASSERT_NE(variant, nullptr);
+  EXPECT_EQ(variant->_levelText->text, "LEVEL 2147483647");
+}
+
 TEST_F(LevelEndPopupTest, LevelCompleteOnFailureShowsNoTransition) {
   Open(false);
   EXPECT_TRUE(transitions.empty());
@@ -115,6 +124,13 @@ class TrainingDayTest : public LevelEndPopupTest {
             UI::ScreenAnimations::ButtonOpeningSeconds + 0.05);
   }
 };
+
+TEST_F(TrainingDayTest, TheDayNumberStopsAtTheIntLimit) {
+  RunningLevel::Set(std::numeric_limits<int>::max());
+  Open(true);
+  ASSERT_NE(TrainingDay(), nullptr);
+  EXPECT_EQ(TrainingDay()->_levelText->text, "Training Day 2147483647");
+}
 
 TEST_F(TrainingDayTest, SuccessAdvancesTheStoredRecordAtOnceAndFillsTheBars) {
   auto& record = Data().AttributeLevels();

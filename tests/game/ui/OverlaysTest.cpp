@@ -34,7 +34,8 @@ class OverlaysTest : public ScreensFixture {
   }
   engine::Vector2 Screen(const engine::Vector3& world) const {
     const auto v = camera->WorldToViewportPoint(world);
-    return {v.x * 1000, v.y * 2000};
+    const auto size = hand->gameObject()->GetComponent<engine::RectTransform>()->rect();
+    return {v.x * size.width, v.y * size.height};
   }
   // Where the hand is, as a fraction of the way from the start to the end point.
   float Along() const {

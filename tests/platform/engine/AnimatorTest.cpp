@@ -133,6 +133,39 @@ TEST_F(AnimatorTest, PlayRestartsAState) {
   EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 2.0f);
 }
 
+TEST_F(AnimatorTest, ATriggerAskingForTheStateBeingPlayedRestartsIt) {
+  auto c = std::make_shared<AnimatorController>("Message");
+  c->AddTrigger("Show").AddBool("Shown");
+  const int hidden = c->AddState("Hidden", AnimationClip::Create("Hidden", 1.0f, true));
+  auto clip = AnimationClip::Create("Show", 2.0f);
+  clip->AddEvent(2.0f, "OnAnimEvent", std::string("Closed"));
+  const int show = c->AddState("Show", clip);
+  c->AddTransition(-1, show).AddCondition(AnimatorConditionMode::If, 0, "Show");
+  c->AddTransition(-1, hidden).AddCondition(AnimatorConditionMode::If, 0, "Shown");  // no trigger: no re-entry
+  c->AddTransition(show, hidden).WithExitTime(1.0f);
+  animator->SetController(c);
+  animator->SetTrigger("Show");
+  Frames(1);
+  ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+  Advance(1.0);
+  animator->SetTrigger("Show");
+  Frames(1);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+  EXPECT_LT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f) << "played again from the start";
+  EXPECT_FALSE(animator->GetBool("Show")) << "the trigger is consumed";
+  Advance(2.1);
+  EXPECT_EQ(Names(), std::vector<std::string>{"OnAnimEvent:Closed"}) << "one end, two seconds after the second ask";
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hidden"));
+  Advance(1.0);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hidden")) << "nothing is left to play it again";
+
+  animator->SetBool("Shown", true);
+  Frames(1);
+  const float time = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+  Advance(0.5);
+  EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, time) << "a held condition does not re-enter";
+}
+
 TEST_F(AnimatorTest, ReactivationRestartsInTheDefaultStateWithTriggersCleared) {
   animator->SetBool("Busy", true);
   animator->Play("Opened", 0, 0);

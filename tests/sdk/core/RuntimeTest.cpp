@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/services/common/WorkerCompletion.h"
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/core/runtime/ICoroutineRunner.h"
 #include "sdk/core/runtime/QuillopRuntime.h"
@@ -148,6 +149,35 @@ TEST_F(DelayedActions, CallerMadeRoutinesRunOnTheHost) {
   EXPECT_EQ(steps, 1);
   Frames(2);
   EXPECT_EQ(steps, 2);
+}
+
+TEST_F(DelayedActions, AGetRequestThatNobodyAnswersCompletesOnceWithItsFailure) {
+  ExpectErrors();  // the client may log the refused connection
+  std::vector<QuillopRuntime::WebRequest> finished;
+  Runner()->StartCoroutine(QuillopRuntime::GetRequest(
+      "https://127.0.0.1:1/config", [&](const QuillopRuntime::WebRequest& request) { finished.push_back(request); }));
+  EXPECT_TRUE(finished.empty()) << "it waits for the answer";
+  ASSERT_TRUE(platform::services::WorkerCompletion::WaitIdle(15));
+  Frames(2);  // the answer reaches the main thread, then the routine's next step
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0].request.url, "https://127.0.0.1:1/config");
+  EXPECT_FALSE(finished[0].response.ok);
+  EXPECT_EQ(finished[0].response.status, 0);
+  EXPECT_FALSE(finished[0].response.error.empty());
+  Advance(1.0);
+  EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(DelayedActions, AStoppedGetRequestNeverCallsItsCompletion) {
+  ExpectErrors();
+  int done = 0;
+  auto handle = Runner()->StartCoroutine(
+      QuillopRuntime::GetRequest("https://127.0.0.1:1/config", [&](const QuillopRuntime::WebRequest&) { ++done; }));
+  Runner()->StopCoroutine(handle);
+  ASSERT_TRUE(platform::services::WorkerCompletion::WaitIdle(15));
+  Frames(2);
+  EXPECT_EQ(done, 0);
+  QuillopRuntime::SendPostRequest("https://127.0.0.1:1/post");  // does nothing
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // damaged files, interrupted writes, deletion, change callbacks, conversions.
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,19 @@ TEST_F(Store, ChangeCallbacksRunOnEverySaveOfTheirKeyWithTheNewValue) {
   UserData::RemoveAlteringCallback("K", UserData::AlteringCallback([&](const nlohmann::json&) {}, &heard));
   UserData::Save("K", 3);
   EXPECT_EQ(heard, (std::vector<int>{1, 2, 3}));  // another lambda: a different callback
+}
+
+TEST_F(Store, AThrowingChangeCallbackReachesTheCallerAndTheValueIsStillWritten) {
+  int later = 0;
+  UserData::AddAlteringCallback("K", UserData::AlteringCallback(
+                                         [](const nlohmann::json&) { throw std::runtime_error("listener failed"); }, &later));
+  UserData::AddAlteringCallback("K", UserData::AlteringCallback([&](const nlohmann::json&) { ++later; }, &later + 1));
+  EXPECT_THROW(UserData::Save("K", 7), std::runtime_error);
+  EXPECT_EQ(later, 0);  // the callbacks after the failing one are not called
+  EXPECT_EQ(UserData::Load("K", 0), 7);
+  Frames(1);  // the end-of-frame write takes it to the file
+  NewRun();
+  EXPECT_EQ(UserData::Load("K", 0), 7);
 }
 
 TEST_F(Store, AWriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {

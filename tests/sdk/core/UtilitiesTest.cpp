@@ -11,6 +11,7 @@
 #include "sdk/core/utilities/DictionaryUtilities.h"
 #include "sdk/core/utilities/InvariantNumbers.h"
 #include "sdk/core/utilities/NativeUtilities.h"
+#include "sdk/core/utilities/ReflectionUtilities.h"
 #include "sdk/core/utilities/StringUtilities.h"
 #include "tests/sdk/core/SdkFixture.h"
 
@@ -101,6 +102,45 @@ TEST_F(Utilities, DensityAndAppVersionComeFromThePlatform) {
 struct CommaDecimal : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
 };
+
+struct AdSlot {
+  enum class Kind { Banner = 2 };
+  std::string Placement = "Home";
+  float Revenue = 1.5f;
+  Kind Format = Kind::Banner;
+  bool IsReady() const { return ready; }
+  bool ready = true;
+};
+
+TEST_F(Utilities, RegisteredFieldsAreFoundAndLoggedFieldsFirstThenProperties) {
+  MemberRegistry::Register<AdSlot>("AdSlot")
+      .Property("IsReady", [](const AdSlot& s) { return s.IsReady(); })
+      .Field("Placement", &AdSlot::Placement)
+      .Field("Revenue", &AdSlot::Revenue)
+      .Field("Format", &AdSlot::Format);
+  AdSlot slot;
+  slot.Placement = "Level end";
+  const auto fields = ReflectionUtilities::GetFields(slot);
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_EQ(fields[0].name, "Placement");
+  EXPECT_EQ(fields[1].valueText(&slot), "1.5");
+  EXPECT_EQ(fields[2].valueText(&slot), "2");
+
+  ReflectionUtilities::LogAllFields(slot);
+  EXPECT_EQ(log.Entries().back().message,
+            "\n+AdSlot :\n|-Placement : Level end \n|-Revenue : 1.5 \n|-Format : 2 \n|-IsReady : True \n");
+  EXPECT_EQ(log.Entries().back().type, engine::LogType::Log);
+}
+
+TEST_F(Utilities, ATypeWithoutRegisteredMembersHasNoFieldsAndLogsAnError) {
+  ExpectErrors();
+  struct Unregistered {
+    int value = 3;
+  } object;
+  EXPECT_TRUE(ReflectionUtilities::GetFields(object).empty());
+  ReflectionUtilities::LogAllFields(object);
+  EXPECT_TRUE(log.ContainsError("LogAllFields: no members are registered for the type"));
+}
 
 TEST(InvariantNumbersTest, NumbersUseAPointWhateverTheProcessLocale) {
   std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));

@@ -69,20 +69,34 @@ TEST_F(Consent, ThePrivacyPolicyButtonOpensTheAddressAndAsksAgain) {
 
 TEST_F(Consent, WithoutTheSettingTheFallbackAddressOpensOrNothing) {
   ExpectErrors();
-  QuillopConsent::Configure(QuillopConsent::Settings{.fallbackPrivacyPolicyUrl = "https://fallback.test/pp"});
   QuillopSDK::DoConsentRequiringAction(Record("action"));
   Answer(ps::AlertResult::SecondButton);
-  EXPECT_EQ(ps::UrlOpener::Instance().opened(), (std::vector<std::string>{"https://fallback.test/pp"}));
-  QuillopConsent::Configure(QuillopConsent::Settings{});
+  EXPECT_EQ(ps::UrlOpener::Instance().opened(), (std::vector<std::string>{QuillopConsent::DefaultPrivacyPolicyUrl}))
+      << "the built-in fallback address";
+  QuillopConsent::Configure(QuillopConsent::Settings{.fallbackPrivacyPolicyUrl = "https://fallback.test/pp"});
   Answer(ps::AlertResult::SecondButton);
-  EXPECT_EQ(ps::UrlOpener::Instance().opened().size(), 1u);
+  EXPECT_EQ(ps::UrlOpener::Instance().opened().back(), "https://fallback.test/pp");
+  QuillopConsent::Configure(QuillopConsent::Settings{.fallbackPrivacyPolicyUrl = ""});
+  Answer(ps::AlertResult::SecondButton);
+  EXPECT_EQ(ps::UrlOpener::Instance().opened().size(), 2u);
   EXPECT_TRUE(log.ContainsError("No privacy-policy address is set"));
 }
 
-TEST_F(Consent, ADismissalAccepts) {
+TEST_F(Consent, ADismissalGivesNoConsentAndAsksAgain) {
   QuillopSDK::DoConsentRequiringAction(Record("action"));
   Answer(ps::AlertResult::Dismissed);
-  EXPECT_EQ(journal.entries(), (std::vector<std::string>{"action"}));
+  EXPECT_TRUE(journal.entries().empty());
+  EXPECT_FALSE(QuillopConsent::HasConsent());
+  EXPECT_FALSE(UserData::HasKey("USER_CONSENT"));
+  EXPECT_TRUE(Sent("CONSENT_ACCEPTED").empty());
+  EXPECT_FALSE(ps::PlatformAnalytics::Instance().collectionEnabled());
+  EXPECT_EQ(Alert().shownCount(), 2);
+  EXPECT_TRUE(Alert().IsShowing());
+  EXPECT_TRUE(QuillopConsent::IsPopupOpen());
+  QuillopSDK::DoConsentRequiringAction(Record("waiting"));
+  EXPECT_EQ(Alert().shownCount(), 2) << "one alert at a time";
+  Answer(ps::AlertResult::FirstButton);
+  EXPECT_EQ(journal.entries(), (std::vector<std::string>{"waiting", "action"}));
   EXPECT_TRUE(QuillopConsent::HasConsent());
 }
 
@@ -115,7 +129,7 @@ class CountryLookup : public servicestest::ServicesIFixture {
     runBootstrap = false;
     ServicesIFixture::SetUp();
     beforeBootstrap = [this] {
-      QuillopLocation::SetAddress(address);
+      SDKConfig::SetConfig(SDKConfigKeys::STR_IP_LOCATION_URL, address);
       QuillopLocation::SetRequester([this](const ps::HttpsRequest& request, std::function<void(ps::HttpsResponse)> done) {
         requests.push_back(request);
         pending = std::move(done);
