@@ -19,6 +19,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
+#include "tests/game/ui/keyboard/KeyboardFixture.h"
 #include "tests/gamebench/WholeGameFixture.h"
 
 namespace scenetest {
@@ -32,17 +33,8 @@ using Code = KeyboardFunction::KeyCode;
 
 class KeyboardOnScene : public gamebench::WholeGameFixture {
  protected:
-  KeyFunction* Reading(const std::string& label) const {
-    for (const auto& k : keyboard->NormalKeys())
-      if (k->GetKeyStr() == label) return k.Get();
-    ADD_FAILURE() << "no key reads " << label;
-    return nullptr;
-  }
-  KeyFunction* Special(Code code) const {
-    for (const auto& k : keyboard->AllKeys())
-      if (k->KeyCode == code) return k.Get();
-    return nullptr;
-  }
+  KeyFunction* Reading(const std::string& label) const { return keyboardtest::KeyReading(keyboard, label); }
+  KeyFunction* Special(Code code) const { return keyboardtest::KeyOfCode(keyboard, code); }
   void Tap(KeyFunction* key) {
     ASSERT_NE(key, nullptr);
     ASSERT_TRUE(engine::TouchScript::Get().Tap(key->GetInputAreaTransform()->gameObject()));

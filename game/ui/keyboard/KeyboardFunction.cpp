@@ -103,24 +103,18 @@ void KeyboardFunction::Dispose() {
 
 // ---- showing ----
 
-void KeyboardFunction::ShowKeyboard(float delay) {
-  _isShowing = true;
-  if (canvasKeyboard) {
-    canvasKeyboard->blocksRaycasts = true;
-    canvasKeyboard->interactable = true;
-  }
-  _delayTween.Cancel(false);
-  Fade(0, 1, delay);
-}
+void KeyboardFunction::ShowKeyboard(float delay) { Switch(true, delay); }
 
-void KeyboardFunction::HideKeyboard(float delay) {
-  _isShowing = false;
+void KeyboardFunction::HideKeyboard(float delay) { Switch(false, delay); }
+
+void KeyboardFunction::Switch(bool show, float delay) {
+  _isShowing = show;
   if (canvasKeyboard) {
-    canvasKeyboard->blocksRaycasts = false;
-    canvasKeyboard->interactable = false;
+    canvasKeyboard->blocksRaycasts = show;
+    canvasKeyboard->interactable = show;
   }
   _delayTween.Cancel(false);
-  Fade(1, 0, delay);
+  Fade(show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, delay);
 }
 
 void KeyboardFunction::Fade(float from, float to, float seconds) {

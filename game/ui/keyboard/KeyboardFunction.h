@@ -108,6 +108,7 @@ class KeyboardFunction : public engine::Behaviour {
   const TweenWrapper& DelayTween() const { return _delayTween; }
 
  private:
+  void Switch(bool show, float delay);
   void Fade(float from, float to, float seconds);
   void Relabel(KeyboardLayout layout);
   void PlaceHint(const std::string& letter);

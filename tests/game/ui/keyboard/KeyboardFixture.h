@@ -20,6 +20,20 @@ using namespace MiniGameSystem::UI::KeyboardUI;
 using Code = KeyboardFunction::KeyCode;
 using Layout = KeyboardFunction::KeyboardLayout;
 
+// The first character key reading the label, or the first key of the code.
+inline KeyFunction* KeyReading(const KeyboardFunction* keyboard, const std::string& label) {
+  for (const auto& k : keyboard->NormalKeys())
+    if (k->GetKeyStr() == label) return k.Get();
+  ADD_FAILURE() << "no key reads " << label;
+  return nullptr;
+}
+inline KeyFunction* KeyOfCode(const KeyboardFunction* keyboard, Code code) {
+  for (const auto& k : keyboard->AllKeys())
+    if (k->KeyCode == code) return k.Get();
+  ADD_FAILURE() << "no key of code " << static_cast<int>(code);
+  return nullptr;
+}
+
 class KeyboardFixture : public testsupport::EngineFixture {
  protected:
   void SetUp() override {
@@ -40,19 +54,8 @@ class KeyboardFixture : public testsupport::EngineFixture {
     Frames(1);
   }
 
-  // The first character key reading the label, or the first key of the code.
-  KeyFunction* Key(const std::string& label) const {
-    for (const auto& k : keyboard->NormalKeys())
-      if (k->GetKeyStr() == label) return k.Get();
-    ADD_FAILURE() << "no key reads " << label;
-    return nullptr;
-  }
-  KeyFunction* Key(Code code) const {
-    for (const auto& k : keyboard->AllKeys())
-      if (k->KeyCode == code) return k.Get();
-    ADD_FAILURE() << "no key of code " << static_cast<int>(code);
-    return nullptr;
-  }
+  KeyFunction* Key(const std::string& label) const { return KeyReading(keyboard, label); }
+  KeyFunction* Key(Code code) const { return KeyOfCode(keyboard, code); }
   static engine::Rect AreaRect(KeyFunction* key) { return key->GetInputAreaTransform()->ScreenRect(); }
   static engine::Vector2 At(KeyFunction* key) { return AreaRect(key).center(); }
   // A point of the background area between the keys, and one above the keyboard.
