@@ -1,5 +1,6 @@
 #pragma once
-// Base of a scene singleton: Instance() is looked up once, under a lock of the class. It takes
+// Base of a scene singleton: Instance() is looked up once, under a lock of the class (held again
+// by the same thread, as when a T made here asks for Instance() as it wakes). It takes
 // the scene's active component of type T; with more than one it logs an error and takes the
 // first; with none it makes an object "(singleton) <T::SingletonName>" carrying a new T.
 // A stored instance that was destroyed is looked up again.
@@ -45,7 +46,7 @@ class SingletonBehavior : public engine::Behaviour {
   SingletonBehavior() = default;
 
  private:
-  static inline std::mutex _lock;
+  static inline std::recursive_mutex _lock;
   static inline engine::Ref<T> _instance;
 };
 
