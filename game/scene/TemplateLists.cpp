@@ -5,6 +5,7 @@
 #include "game/framework/managers/MiniGamesTemplateList.h"
 #include "game/minigames/MiniGames.h"
 #include "game/microgames/MicroGamesTemplateList.h"
+#include "game/ui/keyboard/KeyboardTemplate.h"
 #include "platform/engine/Assets.h"
 
 namespace MiniGameSystem::Scene {
@@ -44,6 +45,9 @@ void TemplateLists::Register() {
   for (int t = 0; t < MicroGameTypesCount; ++t)
     microGames->MicroGameTemplates.push_back({MicroGameAddress(static_cast<MicroGameTypes>(t))});
   engine::Assets::RegisterData<MicroGamesTemplateList>(MicroGameListAddress, microGames);
+
+  // For authored screens that include it; no screen of the game opens it.
+  UI::KeyboardUI::KeyboardTemplate::Register();
 }
 
 }  // namespace MiniGameSystem::Scene

@@ -17,7 +17,7 @@ struct TemplateLists {
   static std::string MiniGameAddress(GameData::MiniGameTypes type);
   static std::string MicroGameAddress(GameMechBehaviours::MicroGames::MicroGameTypes type);
 
-  // Registers both lists and every built template at its address.
+  // Registers both lists, every built template at its address and the on-screen keyboard's.
   static void Register();
 };
 

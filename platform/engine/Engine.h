@@ -5,8 +5,8 @@
 //
 // Frame order of Tick:
 //  1. clocks advance;  2. posted work runs;  3. pending Starts;
-//  4. touches are read and pointer events dispatched, held selections follow their fingers,
-//     then Starts again;
+//  4. touches and typed text are read and pointer events dispatched, held selections follow
+//     their fingers, then Starts again;
 //  5. fixed steps: FixedUpdate, fixed-step routines, physics and contacts;
 //  6. Update, routines (next frame, times, conditions), tweens, animators, the paint step;
 //  7. LateUpdate, end-of-frame routines;

@@ -3,7 +3,9 @@
 // touch script, the app or a test) are read at the input step of the next frame: per
 // finger, a press or a release takes a frame of its own and consecutive moves are merged.
 // With multi-touch off only the first finger down is seen. Mouse reads mirror the first
-// touch (mouse as finger).
+// touch (mouse as finger). Text typed on a physical keyboard is read the same way: what was
+// fed since the last input step is the frame's text.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -36,6 +38,11 @@ class Input {
   static void FeedMove(int fingerId, const Vector2& position);
   static void FeedRelease(int fingerId);
   static void FeedCancel(int fingerId);
+
+  // Text typed on a physical keyboard in the current frame; empty when none.
+  static const std::string& inputString();
+  // Typed text, read at the next frame's input step (fed twice before it: both, in order).
+  static void FeedText(const std::string& typed);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Guard.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
@@ -186,6 +187,8 @@ void PointerRouter::ReadTouches() {
 }
 
 void PointerRouter::OnInput() {
+  _frameText = std::move(_pendingText);
+  _pendingText.clear();
   ReadTouches();
   auto touches = _touches;
   for (const Touch& t : touches) Guarded([&] { Route(t); });
@@ -315,6 +318,40 @@ void PointerRouter::UpdateHover(PointerEventData& data, GameObject* now) {
     if (GameObject* o = r.Get()) Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
+// ---- selection and simulated clicks ----
+
+bool PointerRouter::SimulateClick(GameObject* object, int pointerId) {
+  GameObject* target = FindHandlerObject<IPointerClickHandler>(object);
+  if (!target) return false;
+  PointerEventData data;
+  data.pointerId = pointerId;
+  if (auto* rect = object->GetComponent<RectTransform>(); rect && rect->IsOnCanvas()) {
+    Rect r = rect->ScreenRect();
+    data.position = data.pressPosition = Vector2(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  data.pointerCurrentRaycast.gameObject = object;
+  data.pointerCurrentRaycast.screenPosition = data.position;
+  data.pointerCurrentRaycast.isScreenElement = object->GetComponent<RectTransform>() != nullptr;
+  data.pointerPressRaycast = data.pointerCurrentRaycast;
+  data.pointerEnter = object;
+  data.rawPointerPress = object;
+  data.SetPointerPress(target);
+  data.eligibleForClick = true;
+  return Execute<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+GameObject* EventSystem::currentSelectedGameObject() {
+  PointerRouter* r = PointerRouter::Get();
+  return r ? r->selected() : nullptr;
+}
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+  if (auto* r = PointerRouter::Get()) r->SetSelected(selected);
+}
+bool EventSystem::SimulateClick(GameObject* object, int pointerId) {
+  PointerRouter* r = PointerRouter::Get();
+  return r && object && r->SimulateClick(object, pointerId);
+}
+
 // ---- queries ----
 
 const PointerEventData* PointerRouter::PointerData(int finger) const {
@@ -381,6 +418,14 @@ void Input::FeedRelease(int f) {
 }
 void Input::FeedCancel(int f) {
   if (auto* r = PointerRouter::Get()) r->Feed(3, f, {});
+}
+const std::string& Input::inputString() {
+  static const std::string none;
+  PointerRouter* r = PointerRouter::Get();
+  return r ? r->frameText() : none;
+}
+void Input::FeedText(const std::string& typed) {
+  if (auto* r = PointerRouter::Get()) r->FeedText(typed);
 }
 
 }  // namespace engine

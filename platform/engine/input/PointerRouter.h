@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -50,6 +51,14 @@ class PointerRouter : public EngineSystem {
   // Where the first finger was last seen (the mouse position).
   const Vector2& lastPointerPosition() const { return _lastPosition; }
   void Feed(int kind, int fingerId, const Vector2& position);
+  // Physical-keyboard text (behind Input): fed, and the current frame's.
+  void FeedText(const std::string& typed) { _pendingText += typed; }
+  const std::string& frameText() const { return _frameText; }
+
+  // The event system's selection (behind EventSystem).
+  GameObject* selected() const { return _selected.Get(); }
+  void SetSelected(GameObject* object) { _selected = object; }
+  bool SimulateClick(GameObject* object, int pointerId);
 
  private:
   struct Pending {
@@ -72,6 +81,9 @@ class PointerRouter : public EngineSystem {
   std::map<int, std::vector<Ref<GameObject>>> _hovered;
   ColliderPicker _picker;
   Vector2 _lastPosition{0.0f};
+  std::string _pendingText;
+  std::string _frameText;
+  Ref<GameObject> _selected;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "platform/engine/ui/Button.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Toggle.h"
 
@@ -12,6 +13,8 @@ bool Selectable::IsInteractable() const {
   RectTransform* rt = GetComponent<RectTransform>();
   return !rt || rt->ComputeLayout().interactable;
 }
+
+void Selectable::Select() { EventSystem::SetSelectedGameObject(gameObject()); }
 
 void Button::Click() {
   if (IsInteractable()) onClick.Invoke();

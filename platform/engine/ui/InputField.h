@@ -1,5 +1,7 @@
 #pragma once
-// A text field: a click focuses it; typed text goes in at the caret; Submit ends the edit.
+// A text field: a click focuses it; typed text goes in at the caret, over the selected range
+// when there is one; Submit ends the edit. With onFocusSelectAll (on by default) focusing
+// selects the whole text, so what is typed next replaces it.
 #include <string>
 
 #include "platform/engine/CallbackList.h"
@@ -14,6 +16,9 @@ class InputField : public Selectable, public IPointerClickHandler {
   CallbackList<std::string> onEndEdit;
   CallbackList<std::string> onSubmit;
   int characterLimit = 0;  // 0: none (counted in bytes of UTF-8 text)
+  bool onFocusSelectAll = true;
+  // The phone's own input line above the system keyboard is not shown (state only).
+  bool shouldHideMobileInput = false;
 
   const std::string& text() const { return _text; }
   void SetText(std::string text);
@@ -23,7 +28,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   void ActivateInputField();
   void DeactivateInputField();  // ends the edit
   int caretPosition() const { return _caret; }
+  // Moves the caret and drops the selection.
   void SetCaretPosition(int position);
+  // The other end of the selected range; equal to the caret when nothing is selected.
+  int selectionAnchorPosition() const { return _anchor; }
 
   // Keyboard input while focused.
   void TypeText(const std::string& typed);
@@ -34,8 +42,13 @@ class InputField : public Selectable, public IPointerClickHandler {
   void OnDisable() override;
 
  private:
+  void ClampCaret();
+  // Removes the selected range; false when nothing is selected.
+  bool EraseSelection(std::string& text);
+
   std::string _text;
   int _caret = 0;
+  int _anchor = 0;
   bool _focused = false;
 };
 

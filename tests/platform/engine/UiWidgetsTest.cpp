@@ -4,6 +4,7 @@
 
 #include "platform/engine/DebugGui.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/input/EventSystem.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -139,6 +140,47 @@ TEST_F(UiWidgetsTest, InputFieldFocusTypingCaretLimitAndSubmit) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(submitted, (std::vector<std::string>{"abcd"}));
   EXPECT_EQ(ended, (std::vector<std::string>{"abcd"}));
+}
+
+TEST_F(UiWidgetsTest, InputFieldFocusSelectsAllUnlessSwitchedOffAndSelectMakesItTheSelection) {
+  struct Case {
+    bool selectAll;
+    const char* typed;  // after focusing on "old"
+    const char* text;
+    int anchor;  // right after the focus
+  };
+  const Case cases[] = {{true, "new", "new", 0}, {false, "new", "oldnew", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selectAll ? "select all" : "caret at the end");
+    auto* field = MakeImage(canvas->transform(), "Field", 0, 0, 400, 100)->gameObject()->AddComponent<InputField>();
+    field->onFocusSelectAll = c.selectAll;
+    field->SetText("old");
+    field->ActivateInputField();
+    EXPECT_EQ(field->caretPosition(), 3);
+    EXPECT_EQ(field->selectionAnchorPosition(), c.anchor);
+    field->TypeText(c.typed);
+    EXPECT_EQ(field->text(), c.text);
+    EXPECT_EQ(field->caretPosition(), static_cast<int>(field->text().size()));
+    EXPECT_EQ(field->selectionAnchorPosition(), field->caretPosition()) << "typing ends the selection";
+    DestroyImmediate(field->gameObject());
+  }
+
+  auto* field = MakeImage(canvas->transform(), "Field", 0, 0, 400, 100)->gameObject()->AddComponent<InputField>();
+  EXPECT_TRUE(field->onFocusSelectAll) << "on by default";
+  EXPECT_FALSE(field->shouldHideMobileInput);
+  field->SetText("abc");
+  field->ActivateInputField();
+  field->Backspace();
+  EXPECT_EQ(field->text(), "") << "a selected text is erased whole";
+  field->characterLimit = 3;
+  field->SetText("abc");
+  field->ActivateInputField();
+  field->TypeText("wxyz");
+  EXPECT_EQ(field->text(), "abc") << "no room even in place of the selection: refused";
+  EXPECT_EQ(field->selectionAnchorPosition(), 0) << "and the selection stays";
+  field->shouldHideMobileInput = true;  // a state switch for the phone's input line
+  field->Select();
+  EXPECT_EQ(EventSystem::currentSelectedGameObject(), field->gameObject());
 }
 
 TEST_F(UiWidgetsTest, ScrollRectDragsItsContentWithinTheViewport) {
