@@ -6,6 +6,7 @@
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Time.h"
 #include "platform/services/mediation/MediationSdk.h"
 #include "sdk/core/QuillopSDK.h"
@@ -88,6 +89,8 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
       Line("rewarded video result for " + r->placement + (r->rewarded ? ": rewarded" : ": not rewarded"));
   });
 
+  WatchMicroGames();
+
   const auto& canvas = scene.canvas;
   const std::pair<MiniGameSystem::UI::BaseUI*, const char*> screens[] = {
       {canvas.levelEnd, "level-end popup opened"},
@@ -99,6 +102,29 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
     const std::string line = text;
     screen->Opened.Subscribe([this, line] { Line(line); });
   }
+}
+
+void FlowReport::WatchMicroGames() {
+  using MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager;
+  using MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameSystemManager;
+  MicroGameSystemManager::MicroGameStarted.Subscribe([this](MicroGameManager* microGame) {
+    if (!microGame) return;
+    const auto* miniGame = MiniGameSystem::Managers::MiniGameSystemManager::CurrentMiniGameManager.Get();
+    // An end micro-game opens once the mini-game has finished; a front one before it plays.
+    const bool end = miniGame && miniGame->IsFinished();
+    const std::string kind(ToString(microGame->MicroGameType()));
+    Line("micro-game " + kind + " opened " + (end ? "after " : "before ") + LevelText());
+    const int moneyBefore = GameDataManager::Score();
+    const auto type = miniGame ? std::optional(miniGame->GameType()) : std::nullopt;
+    const int itemBefore = type ? GameDataManager::GetSelectedRewardedItem(*type) : 0;
+    microGame->Finished.Subscribe([this, kind, moneyBefore, type, itemBefore](MicroGameManager*, bool rewarded) {
+      std::string line = "micro-game " + kind + " closed (" + (rewarded ? "rewarded" : "not rewarded") + "): paid " +
+                         std::to_string(GameDataManager::Score() - moneyBefore) + " money";
+      if (type && GameDataManager::GetSelectedRewardedItem(*type) != itemBefore)
+        line += ", item " + std::to_string(GameDataManager::GetSelectedRewardedItem(*type)) + " selected";
+      Line(line);
+    });
+  });
 }
 
 void FlowReport::OnAnalyticEvent(const std::string& name, const sdk::SdkDictionary& parameters) {
