@@ -114,16 +114,24 @@ void FlowReport::WatchMicroGames() {
     const bool end = miniGame && miniGame->IsFinished();
     const std::string kind(ToString(microGame->MicroGameType()));
     Line("micro-game " + kind + " opened " + (end ? "after " : "before ") + LevelText());
-    const int moneyBefore = GameDataManager::Score();
-    const auto type = miniGame ? std::optional(miniGame->GameType()) : std::nullopt;
-    const int itemBefore = type ? GameDataManager::GetSelectedRewardedItem(*type) : 0;
-    microGame->Finished.Subscribe([this, kind, moneyBefore, type, itemBefore](MicroGameManager*, bool rewarded) {
-      std::string line = "micro-game " + kind + " closed (" + (rewarded ? "rewarded" : "not rewarded") + "): paid " +
-                         std::to_string(GameDataManager::Score() - moneyBefore) + " money";
-      if (type && GameDataManager::GetSelectedRewardedItem(*type) != itemBefore)
-        line += ", item " + std::to_string(GameDataManager::GetSelectedRewardedItem(*type)) + " selected";
-      Line(line);
-    });
+    OpenMicroGame record{kind, GameDataManager::Score(), std::nullopt, 0};
+    if (miniGame) {
+      record.type = miniGame->GameType();
+      record.itemBefore = GameDataManager::GetSelectedRewardedItem(*record.type);
+    }
+    // Its deactivation has paid everything; the host's finish, with the rewarded flag, follows
+    // at once and before the level chain goes on.
+    microGame->AfterDeactivatedFinished.Subscribe([this, record] { _closingMicroGame = record; });
+  });
+  MicroGameSystemManager::MicroGameFinished.Subscribe([this](bool rewarded) {
+    if (!_closingMicroGame) return;  // a request that could not open
+    const auto record = *_closingMicroGame;
+    _closingMicroGame.reset();
+    std::string line = "micro-game " + record.kind + " closed (" + (rewarded ? "rewarded" : "not rewarded") + "): paid " +
+                       std::to_string(GameDataManager::Score() - record.moneyBefore) + " money";
+    if (record.type && GameDataManager::GetSelectedRewardedItem(*record.type) != record.itemBefore)
+      line += ", item " + std::to_string(GameDataManager::GetSelectedRewardedItem(*record.type)) + " selected";
+    Line(line);
   });
 }
 

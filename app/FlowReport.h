@@ -50,7 +50,15 @@ class FlowReport {
   void WatchMicroGames();
   void OnAnalyticEvent(const std::string& name, const com::quillop::sdk::SdkDictionary& parameters);
 
+  struct OpenMicroGame {
+    std::string kind;
+    int moneyBefore = 0;
+    std::optional<MiniGameSystem::GameData::MiniGameTypes> type;
+    int itemBefore = 0;
+  };
+
   std::FILE* _out;
+  std::optional<OpenMicroGame> _closingMicroGame;
   Counts _counts;
   // Wall milliseconds from process start to the first level session.
   std::optional<double> _firstLevelWallMs;
