@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/config/GameConfig.h"
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/microgames/MicroGameManipulator.h"
 #include "platform/engine/Assets.h"
@@ -237,6 +238,70 @@ TEST_F(MicroGameManipulatorTest, DrivesOneMicroGameAloneInItsOwnScene) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
   TestMicroGame::Journal = nullptr;
 }
+
+// ---- the open rules ----
+
+namespace rules {
+
+using MiniGameSystem::Config::GameConfig;
+using MiniGameSystem::GameData::MiniGameTypes;
+
+struct RuleCase {
+  const char* name;
+  MicroGameTypes kind;
+  bool is2D;
+  bool fresh;      // not restarted, rewarded items valid, the price held, the game code listed
+  bool restarted;  // the same, restarted
+  bool noRewards;  // not restarted, no valid rewarded items
+  bool noMoney;    // not restarted, a price above the player's money
+  bool stays;      // stays open during play (fresh)
+};
+
+class MicroGameOpenRules : public testsupport::EngineFixture, public ::testing::WithParamInterface<RuleCase> {};
+
+// With the toolset's and the keys' game lists naming "A", a progression cycle of 1 and no
+// character unlock order (the built-in one is empty); the player has no money.
+TEST_P(MicroGameOpenRules, EachKindAnswersByItsRule) {
+  const auto& c = GetParam();
+  GameConfig::SetToolsetUsingGames({"A"});
+  GameConfig::SetKeyUsingGames({"A"});
+  GameConfig::SetProgressionCycle(1);
+  const auto* rule = MicroGames::MicroGameConditionWrapper(c.kind).CanBeOpenedCondition();
+  ASSERT_NE(rule, nullptr);
+  // A mini-game with three rewarded items or more has the toolset; the built ones have two.
+  const auto game = MiniGameTypes::FakeDetector;
+  EXPECT_EQ(rule->Is2D(), c.is2D);
+  EXPECT_FALSE(rule->CloseOnMiniGameDelayedFinish());
+  EXPECT_EQ(rule->CheckMicrogameCanBeOpened(game, false, "A", true, 0), c.fresh);
+  EXPECT_EQ(rule->CheckMicrogameCanBeOpened(game, true, "A", true, 0), c.restarted);
+  EXPECT_EQ(rule->CheckMicrogameCanBeOpened(game, false, "A", false, 0), c.noRewards);
+  EXPECT_EQ(rule->CheckMicrogameCanBeOpened(game, false, "A", true, 1), c.noMoney);
+  EXPECT_EQ(rule->CheckMicrogameShouldBeOpenDuringGame(game, c.kind, false, "A", true), c.stays);
+  EXPECT_FALSE(rule->CheckMicrogameCanBeOpened(game, false, "B", true, 0) && (c.kind == MicroGameTypes::Chestroom ||
+                                                                             c.kind == MicroGameTypes::ChestroomKeySystem))
+      << "a game code without key bubbles";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MicroGameOpenRules,
+    ::testing::Values(
+        RuleCase{"ItemOfferForVideoCharacter", MicroGameTypes::RewardedObjectPopupCharacterRW, true, true, false, false, true, false},
+        RuleCase{"MysteryBox", MicroGameTypes::MysteryBox, true, true, false, false, true, false},
+        RuleCase{"Wheel", MicroGameTypes::Spinner, false, true, false, true, true, false},
+        RuleCase{"ItemOfferForMoney", MicroGameTypes::RewardedObjectPopupItemWithMoney, true, true, false, false, false, false},
+        RuleCase{"CharacterOfferForMoney", MicroGameTypes::RewardedObjectPopupCharacterWithMoney, true, true, false, false, false,
+                 false},
+        RuleCase{"ItemOfferForVideo", MicroGameTypes::RewardedObjectPopupItemRW, true, true, false, false, true, false},
+        RuleCase{"Toolset", MicroGameTypes::Toolset, true, false, false, false, false, false},
+        RuleCase{"Chestroom", MicroGameTypes::Chestroom, false, true, true, true, true, false},
+        RuleCase{"KeySystem", MicroGameTypes::ChestroomKeySystem, true, true, true, true, true, true},
+        RuleCase{"Progression", MicroGameTypes::ProgressionSystem, true, true, true, true, true, true},
+        RuleCase{"CharacterForVideo", MicroGameTypes::CustomizableCharacterPopupRW, true, false, false, false, false, false},
+        RuleCase{"CharacterForMoney", MicroGameTypes::CustomizableCharacterPopupWithMoney, true, false, false, false, false,
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace rules
 
 }  // namespace
 }  // namespace microgametest
