@@ -120,14 +120,9 @@ void MicroGameManager::AttachButtons(bool attach) {
   wire.template operator()<&MicroGameManager::OnNoThanksClicked>(_noThanksButton.Get());
 }
 
-void MicroGameManager::SetButtonsActive() {
+void MicroGameManager::EnableButtons(bool on) {
   for (auto* button : {_rewardedButton.Get(), _buyMoneyButton.Get(), _noThanksButton.Get()})
-    if (button) button->SetEnabled(true);
-}
-
-void MicroGameManager::SetButtonsDeactive() {
-  for (auto* button : {_rewardedButton.Get(), _buyMoneyButton.Get(), _noThanksButton.Get()})
-    if (button) button->SetEnabled(false);
+    if (button) button->SetEnabled(on);
 }
 
 void MicroGameManager::OnRewardedPressed() {

@@ -39,28 +39,14 @@ class MiniGameManager;
 
 namespace MiniGameSystem::GameMechBehaviours::MicroGames {
 
-class MicroGameManager : public engine::Behaviour, public Managers::ILightAndShadowSettingsOverridable {
+class MicroGameManager : public engine::Behaviour, public Managers::AuthoredLightAndShadowSettings {
  public:
   static constexpr const char* NoVideoText = "No video available!";
 
   MicroGameManager() { SetFrameCallbacks(engine::CallbackNone); }
 
-  // ---- authored render settings ----
-  std::shared_ptr<engine::Material> _skybox;
-  engine::Ref<engine::Light> _sunSource;
-  bool _useSkyboxAsEnvironmentLightning = false;
-  engine::Color _ambientColor{0, 0, 0, 1};
+  // ---- authored render settings (the lighting ones in the base) ----
   engine::DefaultReflectionMode _defaultReflectionMode = engine::DefaultReflectionMode::Skybox;
-  std::shared_ptr<engine::Cubemap> _cubemap;
-  bool _useDefaultCubeMap = true;
-  bool _useCustomShadowDistance = false;
-  float _customShadowDistance = 30;
-  bool _useFog = false;
-  engine::Color _fogColor{0.5f, 0.5f, 0.5f, 1};
-  engine::FogMode _fogMode = engine::FogMode::ExponentialSquared;
-  float _fogStart = 0;
-  float _fogEnd = 300;
-  float _fogStrength = 0.01f;
 
   // ---- authored ----
   // Shown over the running mini-game under the overlays, rather than a 3D scene instead of it.
@@ -92,22 +78,6 @@ class MicroGameManager : public engine::Behaviour, public Managers::ILightAndSha
   // The mini-game's kind name followed by this micro-game's kind name.
   std::string Placement() const;
 
-  // ---- lighting ----
-  std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
-  engine::Light* SunSource() const override { return _sunSource.Get(); }
-  bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
-  bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
-  engine::Color AmbientColor() const override { return _ambientColor; }
-  std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
-  bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
-  float CustomShadowDistance() const override { return _customShadowDistance; }
-  bool UseFog() const override { return _useFog; }
-  engine::Color FogColor() const override { return _fogColor; }
-  engine::FogMode FogMode() const override { return _fogMode; }
-  float FogStart() const override { return _fogStart; }
-  float FogEnd() const override { return _fogEnd; }
-  float FogStrength() const override { return _fogStrength; }
-
   // ---- events ----
   engine::OwnedEvent<MicroGameManager, MicroGameManager*> Started;
   engine::OwnedEvent<MicroGameManager, MicroGameManager*, bool> Finished;  // rewarded watched
@@ -133,8 +103,8 @@ class MicroGameManager : public engine::Behaviour, public Managers::ILightAndSha
   virtual void ResumeMicroGame() {}
 
   // ---- the standard buttons ----
-  void SetButtonsActive();
-  void SetButtonsDeactive();
+  void SetButtonsActive() { EnableButtons(true); }
+  void SetButtonsDeactive() { EnableButtons(false); }
   void OnRewardedPressed();
   void OnBuyMoneyPressed();
   void OnNoThanksClicked();
@@ -157,6 +127,7 @@ class MicroGameManager : public engine::Behaviour, public Managers::ILightAndSha
 
  private:
   void AttachButtons(bool attach);
+  void EnableButtons(bool on);
   void Show();
   void StopListeningForRewards();
 

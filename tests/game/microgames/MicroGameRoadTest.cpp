@@ -84,6 +84,26 @@ TEST_F(MicroGameRoadTest, ARestartDismissesAStayingOpenMicroGameAndTheReloadedLe
   EXPECT_EQ(Host()->OpenMicroGames()[0]->MiniGame(), LiveGame()) << "opened for the reloaded mini-game";
 }
 
+TEST_F(MicroGameRoadTest, ALoadPendingAtARestartOpensNothingAndTheReloadedLevelOpensItsOwn) {
+  GameConfig::SetProgressionCycle(1);
+  RegisterTestMicroGame(MicroGameTypes::ProgressionSystem, {.stayOpen = true});
+  const auto address = TemplateLists::MicroGameAddress(MicroGameTypes::ProgressionSystem);
+  engine::Assets::SetLoadDelayFrames(address, 600);
+  StartGame("\"Aa\"");
+  ASSERT_EQ(Host()->PendingLoads(), 1) << journal.Joined();
+  engine::Assets::SetLoadDelayFrames(address, 0);
+  engine::Ref<MiniGameSystem::Managers::MiniGameManager> first(LiveGame());
+  Click(scene->canvas.panel->_refreshLevelButton.Get());
+  ASSERT_TRUE(AdvanceUntil([this, &first] { return !first && TestGame() != nullptr; }, 5)) << journal.Joined();
+  // The first load completes ten seconds after it began.
+  Advance(10);
+  EXPECT_EQ(Host()->PendingLoads(), 0);
+  EXPECT_EQ(journal.Count("micro started ProgressionSystem"), 1u) << journal.Joined();
+  ASSERT_EQ(Host()->OpenMicroGames().size(), 1u);
+  EXPECT_EQ(Host()->OpenMicroGames()[0]->MiniGame(), LiveGame());
+  EXPECT_TRUE(log.Contains(MicroGameSystemManager::StaleLoadWarning));
+}
+
 // A mini-game that finishes in the frame it starts.
 class FinishAtOnceGame : public MiniGameSystem::Managers::TemplateMiniGameManager {
  public:

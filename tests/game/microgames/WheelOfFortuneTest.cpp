@@ -242,6 +242,18 @@ TEST_F(WheelVisit, WithoutALockedItemTheMegaTurnPaysASlicesMoneyAndTheFreeTurnsE
   EXPECT_EQ(journal.Count("event UI_Button_Rewarded_SpinMega"), 1u);
 }
 
+TEST_F(WheelVisit, ALockedItemWithoutAPictureIsNotPlacedAndTheMegaWheelPaysMoney) {
+  StartGame("\"Aa3\"");
+  LiveGame()->RewardedObjectSpritesHideable.clear();
+  ASSERT_TRUE(PlayToEnd(true));
+  ASSERT_TRUE(AdvanceUntil([this] { return Wheel() != nullptr; }, 5)) << journal.Joined();
+  auto* wheel = Wheel();
+  EXPECT_EQ(wheel->ItemToChange(), -1);
+  EXPECT_FALSE(wheel->_currentLevel->RewardedWheel->_notPickedYet);
+  EXPECT_TRUE(log.Contains("has no picture or object to show")) << "logged";
+  EXPECT_TRUE(wheel->_currentLevel->RewardedWheel->_mainSlice->_text->gameObject()->activeSelf()) << "the slice keeps its money";
+}
+
 enum class MegaAnswer { Decline, Watched, NotWatched, NoVideo };
 
 struct MegaCase {
