@@ -126,16 +126,18 @@ void MiniGameSystemManager::OpenMicroGameThen(std::optional<MicroGameTypes> kind
     next(false);
     return;
   }
-  if (place == MicroGamePlace::InsteadOfActivation)
-    OnceMicroGameStarted([this](MicroGameManager* microGame) {
-      if (!(microGame && microGame->Is2DGame) && _transitionCamera) _transitionCamera->gameObject()->SetActive(false);
-    });
+  auto started = std::make_shared<bool>(false);
+  OnceMicroGameStarted([this, started, place](MicroGameManager* microGame) {
+    *started = true;
+    if (place == MicroGamePlace::InsteadOfActivation && !(microGame && microGame->Is2DGame) && _transitionCamera)
+      _transitionCamera->gameObject()->SetActive(false);
+  });
   engine::Ref<MiniGameManager> ref(miniGame);
-  OnceMicroGameFinished([this, ref, next = std::move(next)] {
-    // A micro-game that could not open never started.
+  OnceMicroGameFinished([this, ref, started, next = std::move(next)] {
+    // A micro-game that could not open never started: the level goes on as if none were named.
     if (_microGameStartedStep) MicroGameSystemManager::MicroGameStarted.Unsubscribe(_microGameStartedStep);
     _microGameStartedStep = 0;
-    if (ref && ref == CurrentMiniGameManager) next(true);
+    if (ref && ref == CurrentMiniGameManager) next(*started);
   });
   GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *kind);
 }

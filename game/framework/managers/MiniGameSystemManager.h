@@ -106,8 +106,9 @@ class MiniGameSystemManager : public engine::Behaviour {
   // or instead of its last view after its deactivation (3D).
   enum class MicroGamePlace { InsteadOfActivation, Over, InsteadOfLastView };
   // The one way through the micro-game host: opens the entry's kind when its rule lets it open
-  // at that place and goes on with next(true) once it has finished (or could not open); with
-  // next(false) at once when none opens. Nothing goes on for a mini-game gone meanwhile.
+  // at that place and goes on once it has finished, with next(true), or with next(false) when
+  // it could not open or none was to open (then at once). Nothing goes on for a mini-game gone
+  // meanwhile.
   void OpenMicroGameThen(std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> kind, bool restarted,
                          MicroGamePlace place, std::function<void(bool shown)> next);
   // One-shot listeners of the micro-game host, removed when they run or at disposal.
