@@ -38,6 +38,15 @@ class MicroGameOpenCondition {
   }
 };
 
+// A kind that stays open during play whenever it may open.
+class StaysOpenWhileItMayOpenCondition : public MicroGameOpenCondition {
+ protected:
+  bool _CheckMicrogameShouldBeOpenDuringGame(GameData::MiniGameTypes miniGameType, MicroGameTypes, bool restarted,
+                                             const std::string& gameType, bool hasRewarded) const override {
+    return _CheckMicrogameCanBeOpened(miniGameType, restarted, gameType, hasRewarded, 0);
+  }
+};
+
 // Item and gift-box offers for a video: not restarted and the rewarded items valid; 2D.
 class RewardedObjectPopupRWOpenCondition : public MicroGameOpenCondition {
  public:
@@ -72,17 +81,13 @@ class WheelOfFortuneOpenCondition : public MicroGameOpenCondition {
 };
 
 // The toolset: at least three rewarded items and a game code with a toolset; stays open; 2D.
-class ToolsetOpenCondition : public MicroGameOpenCondition {
+class ToolsetOpenCondition : public StaysOpenWhileItMayOpenCondition {
  public:
   bool Is2D() const override { return true; }
 
  protected:
   bool _CheckMicrogameCanBeOpened(GameData::MiniGameTypes miniGameType, bool, const std::string& gameType, bool,
                                   int) const override;
-  bool _CheckMicrogameShouldBeOpenDuringGame(GameData::MiniGameTypes miniGameType, MicroGameTypes, bool restarted,
-                                             const std::string& gameType, bool hasRewarded) const override {
-    return _CheckMicrogameCanBeOpened(miniGameType, restarted, gameType, hasRewarded, 0);
-  }
 };
 
 // The chest room: a game code with key bubbles; 3D.
@@ -95,29 +100,21 @@ class ChestroomOpenCondition : public MicroGameOpenCondition {
 };
 
 // The key collection: a game code with key bubbles and no key won this level; stays open; 2D.
-class ChestroomKeySystemOpenCondition : public MicroGameOpenCondition {
+class ChestroomKeySystemOpenCondition : public StaysOpenWhileItMayOpenCondition {
  public:
   bool Is2D() const override { return true; }
 
  protected:
   bool _CheckMicrogameCanBeOpened(GameData::MiniGameTypes, bool, const std::string& gameType, bool, int) const override;
-  bool _CheckMicrogameShouldBeOpenDuringGame(GameData::MiniGameTypes miniGameType, MicroGameTypes, bool restarted,
-                                             const std::string& gameType, bool hasRewarded) const override {
-    return _CheckMicrogameCanBeOpened(miniGameType, restarted, gameType, hasRewarded, 0);
-  }
 };
 
 // The progression bar: a progression cycle other than 0; stays open; 2D.
-class ProgressOpenCondition : public MicroGameOpenCondition {
+class ProgressOpenCondition : public StaysOpenWhileItMayOpenCondition {
  public:
   bool Is2D() const override { return true; }
 
  protected:
   bool _CheckMicrogameCanBeOpened(GameData::MiniGameTypes, bool, const std::string&, bool, int) const override;
-  bool _CheckMicrogameShouldBeOpenDuringGame(GameData::MiniGameTypes miniGameType, MicroGameTypes, bool restarted,
-                                             const std::string& gameType, bool hasRewarded) const override {
-    return _CheckMicrogameCanBeOpened(miniGameType, restarted, gameType, hasRewarded, 0);
-  }
 };
 
 // The character item for a video: not restarted and an unlock-order entry at the next index; 2D.

@@ -277,9 +277,10 @@ TEST_P(MicroGameOpenRules, EachKindAnswersByItsRule) {
   EXPECT_EQ(rule->CheckMicrogameCanBeOpened(game, false, "A", false, 0), c.noRewards);
   EXPECT_EQ(rule->CheckMicrogameCanBeOpened(game, false, "A", true, 1), c.noMoney);
   EXPECT_EQ(rule->CheckMicrogameShouldBeOpenDuringGame(game, c.kind, false, "A", true), c.stays);
-  EXPECT_FALSE(rule->CheckMicrogameCanBeOpened(game, false, "B", true, 0) && (c.kind == MicroGameTypes::Chestroom ||
-                                                                             c.kind == MicroGameTypes::ChestroomKeySystem))
-      << "a game code without key bubbles";
+  const bool keyKind = c.kind == MicroGameTypes::Chestroom || c.kind == MicroGameTypes::ChestroomKeySystem;
+  if (keyKind) {
+    EXPECT_FALSE(rule->CheckMicrogameCanBeOpened(game, false, "B", true, 0)) << "a game code without key bubbles";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
