@@ -6,6 +6,7 @@
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "platform/engine/Time.h"
 #include "platform/services/mediation/MediationSdk.h"
 #include "sdk/core/QuillopSDK.h"
@@ -90,6 +91,8 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
       Line("rewarded video result for " + r->placement + (r->rewarded ? ": rewarded" : ": not rewarded"));
   });
 
+  WatchMicroGames();
+
   const auto& canvas = scene.canvas;
   const std::pair<MiniGameSystem::UI::BaseUI*, const char*> screens[] = {
       {canvas.levelEnd, "level-end popup opened"},
@@ -101,6 +104,37 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
     const std::string line = text;
     screen->Opened.Subscribe([this, line] { Line(line); });
   }
+}
+
+void FlowReport::WatchMicroGames() {
+  using MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager;
+  using MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameSystemManager;
+  MicroGameSystemManager::MicroGameStarted.Subscribe([this](MicroGameManager* microGame) {
+    if (!microGame) return;
+    const auto* miniGame = MiniGameSystem::Managers::MiniGameSystemManager::CurrentMiniGameManager.Get();
+    // An end micro-game opens once the mini-game has finished; a front one before it plays.
+    const bool end = miniGame && miniGame->IsFinished();
+    const std::string kind(ToString(microGame->MicroGameType()));
+    Line("micro-game " + kind + " opened " + (end ? "after " : "before ") + LevelText());
+    OpenMicroGame record{kind, GameDataManager::Score(), std::nullopt, 0};
+    if (miniGame) {
+      record.type = miniGame->GameType();
+      record.itemBefore = GameDataManager::GetSelectedRewardedItem(*record.type);
+    }
+    // Its deactivation has paid everything; the host's finish, with the rewarded flag, follows
+    // at once and before the level chain goes on.
+    microGame->AfterDeactivatedFinished.Subscribe([this, record] { _closingMicroGame = record; });
+  });
+  MicroGameSystemManager::MicroGameFinished.Subscribe([this](bool rewarded) {
+    if (!_closingMicroGame) return;  // a request that could not open
+    const auto record = *_closingMicroGame;
+    _closingMicroGame.reset();
+    std::string line = "micro-game " + record.kind + " closed (" + (rewarded ? "rewarded" : "not rewarded") + "): paid " +
+                       std::to_string(GameDataManager::Score() - record.moneyBefore) + " money";
+    if (record.type && GameDataManager::GetSelectedRewardedItem(*record.type) != record.itemBefore)
+      line += ", item " + std::to_string(GameDataManager::GetSelectedRewardedItem(*record.type)) + " selected";
+    Line(line);
+  });
 }
 
 void FlowReport::OnAnalyticEvent(const std::string& name, const sdk::SdkDictionary& parameters) {

@@ -1,7 +1,8 @@
 #pragma once
 // The app's readable flow: one line per thing the game did (start-up, levels started, skipped
-// and ended with the money, stages, popups, advertisements requested and shown, saves), each
-// with the game time, and the counts for the closing summary.
+// and ended with the money, micro-games opened and closed with what they paid, stages, popups,
+// advertisements requested and shown, saves), each with the game time, and the counts for the
+// closing summary.
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -44,9 +45,20 @@ class FlowReport {
 
  private:
   void ReportShowRequests(const platform::services::CallLog& calls);
+  // "micro-game Spinner opened before level 1 (Aa, FakeDetector)", then "... closed
+  // (rewarded): paid 300 money, item 1 selected": the stored money's change while it was open.
+  void WatchMicroGames();
   void OnAnalyticEvent(const std::string& name, const com::quillop::sdk::SdkDictionary& parameters);
 
+  struct OpenMicroGame {
+    std::string kind;
+    int moneyBefore = 0;
+    std::optional<MiniGameSystem::GameData::MiniGameTypes> type;
+    int itemBefore = 0;
+  };
+
   std::FILE* _out;
+  std::optional<OpenMicroGame> _closingMicroGame;
   Counts _counts;
   // Wall milliseconds from process start to the first level session.
   std::optional<double> _firstLevelWallMs;

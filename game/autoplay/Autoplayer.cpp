@@ -1,6 +1,8 @@
 #include "game/autoplay/Autoplayer.h"
 
 #include "game/autoplay/ButtonPress.h"
+#include "game/autoplay/microgames/MicroGameAnswers.h"
+#include "game/microgames/MicroGameSystemManager.h"
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameManager.h"
@@ -23,6 +25,8 @@
 namespace Autoplay {
 
 using MiniGameSystem::GameData::MiniGameTypes;
+using MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager;
+using MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameSystemManager;
 using MiniGameSystem::Managers::GameManager;
 using MiniGameSystem::Managers::LevelManager;
 using MiniGameSystem::Managers::MiniGameManager;
@@ -74,6 +78,7 @@ bool Autoplayer::PlaysToWin(Mode mode, int levelNumber, int attempt) {
 
 void Autoplayer::Awake() {
   _connections += MiniGameSystemManager::MiniGameStarted.Subscribe<&Autoplayer::OnMiniGameStarted>(this);
+  _connections += MicroGameSystemManager::MicroGameStarted.Subscribe<&Autoplayer::OnMicroGameStarted>(this);
   _connections += RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe<&Autoplayer::OnSecondChanceOpening>(this);
   _connections += LevelEndPopupUI::OnLevelEndPopUpOpening.Subscribe<&Autoplayer::OnLevelEndOpening>(this);
 }
@@ -142,6 +147,24 @@ void Autoplayer::PlayWithItsPlayer(MiniGameManager* game, const ::MiniGames::Min
     if (self) self->Step("autoplay: " + typeName + ": " + step);
   };
   player->Play(game, win);
+}
+
+// ---- the micro-games ----
+
+void Autoplayer::OnMicroGameStarted(MicroGameManager* microGame) {
+  engine::Guarded([&] {
+    if (!microGame) return;
+    const auto kind = microGame->MicroGameType();
+    const std::string name(MiniGameSystem::GameMechBehaviours::MicroGames::ToString(kind));
+    const auto answer = FindMicroGameAnswer(kind);
+    if (!answer) {
+      if (_warnedMicroGames.insert(kind).second) engine::Debug::LogWarning(std::string(NoMicroGameAnswerWarning) + name);
+      return;
+    }
+    const bool accept = _mode != Mode::Lose;
+    Step("autoplay: micro-game " + name + (accept ? ": accepting" : ": declining"));
+    StartRoutine(answer(engine::Ref<Autoplayer>(this), engine::Ref<MicroGameManager>(microGame), accept));
+  });
 }
 
 // ---- the screens ----

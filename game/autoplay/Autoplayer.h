@@ -6,13 +6,17 @@
 // (watch the video, or no thanks when losing), the rate-us offer (no thanks) and a level-end
 // variant with a no-thanks button. Play waits while the loading screen covers the game. A
 // mini-game kind without a scripted player is warned about once and left to the app's monkey
-// or time limit.
+// or time limit. Every micro-game that starts is answered by its kind's scripted answer
+// (game/autoplay/microgames/): accepted in win and mixed mode, declined in lose mode; a kind
+// without an answer is warned about once.
 #include <functional>
 #include <set>
 #include <string>
 
 #include "game/framework/gamedata/MiniGameTypes.h"
 #include "game/framework/ui/UITypes.h"
+#include "game/microgames/MicroGameManager.h"
+#include "game/microgames/MicroGameTypes.h"
 #include "game/ui/overlays/AndroidRateUs.h"
 #include "game/ui/popups/RewardedOptionPopupVariantUI.h"
 #include "game/ui/popups/x3CollectPopupUIVariant.h"
@@ -53,6 +57,7 @@ class Autoplayer : public engine::Behaviour {
   };
 
   static constexpr const char* NoScriptedPlayWarning = "autoplay: no scripted player for ";
+  static constexpr const char* NoMicroGameAnswerWarning = "autoplay: no scripted answer for the micro game ";
 
   Autoplayer();
 
@@ -73,8 +78,18 @@ class Autoplayer : public engine::Behaviour {
   void Awake() override;
   void Update() override;
 
+  // ---- for the scripted answers ----
+  float AnswerPauseSeconds() const { return _answerPauseSeconds; }
+  // Presses a button as the player would: a tap on it when a tap reaches it, else a click.
+  // Returns false when the button is gone.
+  bool PressFor(engine::Button* button, const std::string& what) { return Press(button, what); }
+  void Say(const std::string& text) { Step(text); }
+  void CountVideoAsked() { ++_counters.VideosAsked; }
+  void CountNoThanks() { ++_counters.NoThanksPressed; }
+
  private:
   void OnMiniGameStarted(MiniGameSystem::GameData::MiniGameTypes type);
+  void OnMicroGameStarted(MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager* microGame);
   void OnSecondChanceOpening();
   void OnLevelEndOpening();
   void PlayWithItsPlayer(MiniGameSystem::Managers::MiniGameManager* game, const MiniGames::MiniGameModule& module,
@@ -95,6 +110,7 @@ class Autoplayer : public engine::Behaviour {
   void Step(const std::string& text);
 
   std::set<MiniGameSystem::GameData::MiniGameTypes> _warned;
+  std::set<MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameTypes> _warnedMicroGames;
   Tally _counters;
   int _levelIndex = -1;
   int _attempt = 0;

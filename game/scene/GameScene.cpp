@@ -106,6 +106,9 @@ std::unique_ptr<GameScene> GameScene::Build() {
   scene.host->_transitionCamera = transition;
   scene.host->_backgroundImage = scene.canvas.background;
   scene.microHost = Manager<GameMechBehaviours::MicroGames::MicroGameSystemManager>(scene.root, "MicroGameSystemManager");
+  // One open-rule row per kind, in kind order.
+  for (int kind = 0; kind < GameMechBehaviours::MicroGames::MicroGameTypesCount; ++kind)
+    scene.microHost->_microGameConditions.emplace_back(static_cast<GameMechBehaviours::MicroGames::MicroGameTypes>(kind));
   scene.tutorialManager = Manager<TutorialManager>(scene.root, "TutorialManager");
   scene.tutorialManager->_tutorialHandOverlayUi = scene.canvas.hand;
   scene.tutorialManager->_mainObject = scene.canvas.hand->_mainObject;

@@ -5,6 +5,7 @@
 #include "game/framework/managers/MiniGamesTemplateList.h"
 #include "game/minigames/MiniGames.h"
 #include "game/microgames/MicroGamesTemplateList.h"
+#include "game/microgames/Spinner/SpinnerTemplate.h"
 #include "game/ui/keyboard/KeyboardTemplate.h"
 #include "platform/engine/Assets.h"
 
@@ -18,19 +19,7 @@ std::string TemplateLists::MiniGameAddress(GameData::MiniGameTypes type) {
 }
 
 std::string TemplateLists::MicroGameAddress(MicroGameTypes type) {
-  static constexpr const char* Names[MicroGameTypesCount] = {"RewardedObjectPopupCharacterRW",
-                                                             "MysteryBox",
-                                                             "Spinner",
-                                                             "RewardedObjectPopupItemWithMoney",
-                                                             "RewardedObjectPopupCharacterWithMoney",
-                                                             "RewardedObjectPopupItemRW",
-                                                             "Toolset",
-                                                             "Chestroom",
-                                                             "ChestroomKeySystem",
-                                                             "ProgressionSystem",
-                                                             "CustomizableCharacterPopupRW",
-                                                             "CustomizableCharacterPopupWithMoney"};
-  return std::string("MicroGames/") + Names[static_cast<int>(type)];
+  return std::string("MicroGames/") + std::string(GameMechBehaviours::MicroGames::ToString(type));
 }
 
 void TemplateLists::Register() {
@@ -40,6 +29,10 @@ void TemplateLists::Register() {
   for (int t = 0; t < GameData::MiniGameTypesCount; ++t)
     miniGames->MiniGameTemplates.push_back({MiniGameAddress(static_cast<GameData::MiniGameTypes>(t))});
   engine::Assets::RegisterData<Managers::MiniGamesTemplateList>(MiniGameListAddress, miniGames);
+
+  // The built micro-games; every other kind stays unregistered and counts as finished at once.
+  engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::Spinner),
+                                   &GameMechBehaviours::MicroGames::Spinner::BuildSpinnerTemplate);
 
   auto microGames = std::make_shared<MicroGamesTemplateList>();
   for (int t = 0; t < MicroGameTypesCount; ++t)

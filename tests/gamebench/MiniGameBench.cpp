@@ -67,7 +67,7 @@ void MiniGameBench::Activate(const ::MiniGames::MiniGameModule& module, int leve
       << "no level identifier " << name << " for " << kindName << " level " << levelIndex;
 
   auto values = remote;
-  values["LevelOrder"] = "\"" + name + "\"";
+  if (!values.contains("LevelOrder")) values["LevelOrder"] = "\"" + name + "\"";
   if (!values.contains("NegativeScoreEnabled")) values["NegativeScoreEnabled"] = true;
   WriteRemoteConfig(values);
   StartScene();

@@ -51,7 +51,8 @@ class MiniGameBench : public WholeGameFixture {
   // screen has gone. Fails the test with the journal after ActivateLimitSeconds.
   void Activate(Kind kind, int levelIndex, bool untilLoadingScreenGone = true);
   void Activate(const ::MiniGames::MiniGameModule& module, int levelIndex, bool untilLoadingScreenGone = true);
-  // Extra remote values for the next Activate ("LevelOrder" is the bench's).
+  // Extra remote values for the next Activate ("LevelOrder" is the bench's unless given; its
+  // first level must be the kind's).
   nlohmann::json remote = nlohmann::json::object();
 
   MiniGameManager* LiveGame() const { return MiniGameSystem::Managers::MiniGameSystemManager::CurrentMiniGameManager.Get(); }

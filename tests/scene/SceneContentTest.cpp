@@ -56,9 +56,13 @@ TEST_F(SceneContent, TemplateListsNameEveryKindAndOnlyBuiltGamesAreRegistered) {
     EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MiniGameAddress(type)), ::MiniGames::FindMiniGame(type) != nullptr)
         << GameData::ToString(type);
   }
-  for (int t = 0; t < TemplateLists::MicroGameTypesCount; ++t)
-    EXPECT_FALSE(engine::Assets::IsValid(
-        TemplateLists::MicroGameAddress(static_cast<GameMechBehaviours::MicroGames::MicroGameTypes>(t))));
+  // Of the micro-games only the wheel of fortune is built.
+  for (int t = 0; t < TemplateLists::MicroGameTypesCount; ++t) {
+    const auto kind = static_cast<GameMechBehaviours::MicroGames::MicroGameTypes>(t);
+    EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MicroGameAddress(kind)),
+              kind == GameMechBehaviours::MicroGames::MicroGameTypes::Spinner)
+        << GameMechBehaviours::MicroGames::ToString(kind);
+  }
   EXPECT_TRUE(engine::Assets::IsValid(TemplateLists::MiniGameListAddress));
   EXPECT_TRUE(engine::Assets::IsValid(TemplateLists::MicroGameListAddress));
 }

@@ -255,6 +255,16 @@ int GameDataManager::GetSelectedRewardedItem(MiniGameTypes type) {
   return 0;
 }
 
+void GameDataManager::SelectRewardedItem(MiniGameTypes type, int itemId) {
+  if (itemId < 0 || itemId >= GetRewardedItemCount(type)) {
+    engine::Debug::LogError(std::string(NoItemError) + ": " + CastItemDataToString(type, itemId) + " cannot be selected");
+    return;
+  }
+  const int old = GetSelectedRewardedItem(type);
+  if (old != itemId) SetRewardedItemData(type, old, ItemStatus::Unlock);
+  SetRewardedItemData(type, itemId, ItemStatus::Selected);
+}
+
 // --- customizable character -----------------------------------------------------------------
 
 int GameDataManager::FindNextAvailableItemIndex(int rewardLevelIndex,

@@ -87,6 +87,10 @@ class GameDataManager : public engine::Behaviour {
   static int GetRewardedItemCount(MiniGameTypes type);
   // The lowest selected item id, 0 when none is.
   static int GetSelectedRewardedItem(MiniGameTypes type);
+  // Makes the item the selected one: the old selection is stored Unlock, the item Selected,
+  // and SelectedObjectChanged is raised once. An item that does not exist is logged and
+  // changes nothing.
+  static void SelectRewardedItem(MiniGameTypes type, int itemId);
 
   // Customizable character.
   static int GetNextAvailableCustomizableCharacterRewardedItemIndex();

@@ -30,29 +30,15 @@ struct RewardedResult;
 
 namespace MiniGameSystem::Managers {
 
-class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettingsOverridable {
+class MiniGameManager : public engine::Behaviour, public AuthoredLightAndShadowSettings {
  public:
   using FinishParameters = std::optional<std::map<std::string, std::any>>;
 
   MiniGameManager() { SetFrameCallbacks(engine::CallbackNone); }
 
-  // ---- authored fields ----
-  std::shared_ptr<engine::Material> _skybox;
+  // ---- authored fields (the lighting ones in the base) ----
   std::string Notes =
       "A changed skybox is only used for the background unless a reflection cubemap is baked with it.";
-  engine::Ref<engine::Light> _sunSource;
-  bool _useSkyboxAsEnvironmentLightning = false;
-  engine::Color _ambientColor{0, 0, 0, 1};
-  std::shared_ptr<engine::Cubemap> _cubemap;
-  bool _useDefaultCubeMap = true;
-  bool _useCustomShadowDistance = false;
-  float _customShadowDistance = 30;
-  bool _useFog = false;
-  engine::Color _fogColor{0.5f, 0.5f, 0.5f, 1};
-  engine::FogMode _fogMode = engine::FogMode::ExponentialSquared;
-  float _fogStart = 0;
-  float _fogEnd = 300;
-  float _fogStrength = 0.01f;
   bool _hasRewardedObjects = false;
   int ObjectPrizeForRewardedObjectPopupWithMoney = 0;
   bool RewardedObjectsShowIs2D = false;
@@ -74,22 +60,6 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
   const std::vector<std::shared_ptr<engine::Sprite>>& RewardedObjectSprites() const { return RewardedObjectSpritesHideable; }
   const std::vector<engine::Ref<engine::GameObject>>& RewardedObjects() const { return RewardedObjectsHideable; }
   bool IsFinished() const { return _isFinished; }
-
-  // ---- lighting ----
-  std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
-  engine::Light* SunSource() const override { return _sunSource.Get(); }
-  bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
-  bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
-  engine::Color AmbientColor() const override { return _ambientColor; }
-  std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
-  bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
-  float CustomShadowDistance() const override { return _customShadowDistance; }
-  bool UseFog() const override { return _useFog; }
-  engine::Color FogColor() const override { return _fogColor; }
-  engine::FogMode FogMode() const override { return _fogMode; }
-  float FogStart() const override { return _fogStart; }
-  float FogEnd() const override { return _fogEnd; }
-  float FogStrength() const override { return _fogStrength; }
 
   // ---- what a mini-game provides ----
   virtual engine::Camera* MiniGameCamera() const = 0;

@@ -62,9 +62,7 @@ void MiniGameSystemManager::OnDestroy() {
 std::optional<MicroGameTypes> MiniGameSystemManager::EntryAt(const std::vector<int>& order) {
   const int index = LevelManager::Session.ModdedLevelIndex();
   if (order.empty() || index < 0 || index >= static_cast<int>(order.size())) return std::nullopt;
-  const int entry = order[static_cast<std::size_t>(index)];
-  if (entry <= 0) return std::nullopt;
-  return static_cast<MicroGameTypes>(entry - 1);
+  return GameMechBehaviours::MicroGames::MicroGameTypeOfOrderEntry(order[static_cast<std::size_t>(index)]);
 }
 
 bool MiniGameSystemManager::ShouldOpen(std::optional<MicroGameTypes> kind, bool restarted, bool outside) const {
@@ -120,6 +118,31 @@ void MiniGameSystemManager::RemovePendingSteps() {
   }
 }
 
+void MiniGameSystemManager::OpenMicroGameThen(std::optional<MicroGameTypes> kind, bool restarted, MicroGamePlace place,
+                                             std::function<void(bool shown)> next) {
+  auto* miniGame = CurrentMiniGameManager.Get();
+  if (!miniGame) return;
+  const bool outside = place != MicroGamePlace::Over;
+  if (!ShouldOpen(kind, restarted, outside)) {
+    next(false);
+    return;
+  }
+  auto started = std::make_shared<bool>(false);
+  OnceMicroGameStarted([this, started, place](MicroGameManager* microGame) {
+    *started = true;
+    if (place == MicroGamePlace::InsteadOfActivation && !(microGame && microGame->Is2DGame) && _transitionCamera)
+      _transitionCamera->gameObject()->SetActive(false);
+  });
+  engine::Ref<MiniGameManager> ref(miniGame);
+  OnceMicroGameFinished([this, ref, started, next = std::move(next)] {
+    // A micro-game that could not open never started: the level goes on as if none were named.
+    if (_microGameStartedStep) MicroGameSystemManager::MicroGameStarted.Unsubscribe(_microGameStartedStep);
+    _microGameStartedStep = 0;
+    if (ref && ref == CurrentMiniGameManager) next(*started);
+  });
+  GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *kind);
+}
+
 // ---- start ----
 
 void MiniGameSystemManager::OnLevelDataLoaded(bool restarted) { StartMiniGame(restarted); }
@@ -142,19 +165,12 @@ void MiniGameSystemManager::StartMiniGame(bool restarted) {
   CurrentMiniGameManager = miniGame;
   SubscribeTo(miniGame);
 
-  const auto front = EntryAt(GameConfig::FrontMicroGameOrder());
-  if (ShouldOpen(front, restarted, true)) {
-    OnceMicroGameStarted([this](MicroGameManager* microGame) {
-      if (!(microGame && microGame->Is2DGame()) && _transitionCamera) _transitionCamera->gameObject()->SetActive(false);
-    });
-    engine::Ref<MiniGameManager> ref(miniGame);
-    OnceMicroGameFinished([this, ref] {
-      if (ref && ref == CurrentMiniGameManager) ref->BeforeActivationMiniGame(_miniGameLevelIndex, false);
-    });
-    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *front);
-    return;
-  }
-  miniGame->BeforeActivationMiniGame(_miniGameLevelIndex, restarted);
+  // A 3D front micro-game instead of the mini-game; after it the mini-game starts afresh.
+  OpenMicroGameThen(EntryAt(GameConfig::FrontMicroGameOrder()), restarted, MicroGamePlace::InsteadOfActivation,
+                    [this, restarted](bool shown) {
+                      if (auto* live = CurrentMiniGameManager.Get())
+                        live->BeforeActivationMiniGame(_miniGameLevelIndex, shown ? false : restarted);
+                    });
 }
 
 void MiniGameSystemManager::SubscribeTo(MiniGameManager* m) {
@@ -176,16 +192,9 @@ void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
   auto* miniGame = CurrentMiniGameManager.Get();
   if (!miniGame) return;
   miniGame->gameObject()->SetActive(true);
-  const auto front = EntryAt(GameConfig::FrontMicroGameOrder());
-  if (ShouldOpen(front, isRestarted, false)) {
-    engine::Ref<MiniGameManager> ref(miniGame);
-    OnceMicroGameFinished([this, ref, isRestarted] {
-      if (ref && ref == CurrentMiniGameManager) ContinueActivation(isRestarted);
-    });
-    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *front);
-    return;
-  }
-  ContinueActivation(isRestarted);
+  // A 2D front micro-game over the mini-game.
+  OpenMicroGameThen(EntryAt(GameConfig::FrontMicroGameOrder()), isRestarted, MicroGamePlace::Over,
+                    [this, isRestarted](bool) { ContinueActivation(isRestarted); });
 }
 
 void MiniGameSystemManager::ContinueActivation(bool isRestarted) {
@@ -283,17 +292,9 @@ void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
   if (!miniGame) return;
   ScreenCalls::CloseOverlay(PrimaryMoneyOverlay);
   ScreenCalls::CloseOverlay(SecondaryMoneyOverlay);
-  const auto end = EntryAt(GameConfig::EndMicroGameOrder());
-  if (ShouldOpen(end, restarted, false)) {
-    OnceMicroGameStarted([](MicroGameManager*) {});
-    engine::Ref<MiniGameManager> ref(miniGame);
-    OnceMicroGameFinished([this, ref] {
-      if (ref && ref == CurrentMiniGameManager) FreezeFrameAndDeactivate();
-    });
-    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *end);
-    return;
-  }
-  FreezeFrameAndDeactivate();
+  // A 2D end micro-game over the mini-game.
+  OpenMicroGameThen(EntryAt(GameConfig::EndMicroGameOrder()), restarted, MicroGamePlace::Over,
+                    [this](bool) { FreezeFrameAndDeactivate(); });
 }
 
 void MiniGameSystemManager::FreezeFrameAndDeactivate() {
@@ -310,16 +311,9 @@ void MiniGameSystemManager::OnAfterDeactivateFinished(bool success) {
   auto* miniGame = CurrentMiniGameManager.Get();
   if (!miniGame) return;
   _isSuccessful = success;
-  const auto end = EntryAt(GameConfig::EndMicroGameOrder());
-  if (ShouldOpen(end, false, true)) {
-    engine::Ref<MiniGameManager> ref(miniGame);
-    OnceMicroGameFinished([this, ref] {
-      if (ref && ref == CurrentMiniGameManager) DisposeMiniGame(true, _isSuccessful);
-    });
-    GameManager::MicroGameSystemManager()->InstantiateMicroGame(miniGame, *end);
-    return;
-  }
-  DisposeMiniGame(true, success);
+  // A 3D end micro-game instead of the mini-game's last view.
+  OpenMicroGameThen(EntryAt(GameConfig::EndMicroGameOrder()), false, MicroGamePlace::InsteadOfLastView,
+                    [this](bool) { DisposeMiniGame(true, _isSuccessful); });
 }
 
 namespace {
@@ -349,6 +343,9 @@ void MiniGameSystemManager::RestoreDefaultRenderSettings() {
 void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccessful) {
   engine::Ref<MiniGameManager> ref = CurrentMiniGameManager;
   RemovePendingSteps();
+  // None outlives the mini-game it was opened for: dismissed without reward, and its pending
+  // loads open nothing.
+  if (auto* micro = GameManager::MicroGameSystemManager()) micro->DismissOpenMicroGames();
   if (!ref) return;
   MiniGameManager* miniGame = ref.Get();
   _miniGameConnections.DisconnectAll();

@@ -104,6 +104,15 @@ class MiniGameSystemManager : public engine::Behaviour {
   static std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> EntryAt(const std::vector<int>& order);
   // Outside: a 3D kind instead of the mini-game; inside: a 2D kind over it.
   bool ShouldOpen(std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> kind, bool restarted, bool outside) const;
+  // Where a micro-game opens: instead of the mini-game before its activation (3D), over it (2D),
+  // or instead of its last view after its deactivation (3D).
+  enum class MicroGamePlace { InsteadOfActivation, Over, InsteadOfLastView };
+  // The one way through the micro-game host: opens the entry's kind when its rule lets it open
+  // at that place and goes on once it has finished, with next(true), or with next(false) when
+  // it could not open or none was to open (then at once). Nothing goes on for a mini-game gone
+  // meanwhile.
+  void OpenMicroGameThen(std::optional<GameMechBehaviours::MicroGames::MicroGameTypes> kind, bool restarted,
+                         MicroGamePlace place, std::function<void(bool shown)> next);
   // One-shot listeners of the micro-game host, removed when they run or at disposal.
   void OnceMicroGameStarted(std::function<void(GameMechBehaviours::MicroGames::MicroGameManager*)> step);
   void OnceMicroGameFinished(std::function<void()> step);

@@ -7,6 +7,7 @@
 #include "game/framework/managers/SoundManager.h"
 #include "game/framework/managers/UIManager.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/ui/overlays/FeedbackUI.h"
 #include "game/ui/overlays/MiniGameDescriptionOverlayUI.h"
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
 #include "game/ui/panels/GamePanelUI.h"
@@ -45,6 +46,10 @@ ScreenCalls::Bindings ScreenCalls::RealBindings() {
   b.OpenGamePanelHideableObjects = [] {
     if (auto* panel = UI::Panels::GamePanelUI::Instance()) panel->OpenHideableObjects();
   };
+  b.CloseGamePanelHideableObjects = [](bool showMoney) {
+    if (auto* panel = UI::Panels::GamePanelUI::Instance()) panel->CloseHideableObjects(showMoney);
+  };
+  b.ShowFeedbackText = [](const std::string& message) { UI::Overlays::FeedbackUI::ShowFeedBackText(message); };
   b.RestartDescription = [] { UI::Overlays::MiniGameDescriptionOverlayUI::RestartDescription(); };
   b.InitializeVibration = [](engine::GameObject* host) { VibrationManager::Initialize(host); };
   b.CreateAnimationController = [] { Animation::AnimationController::Instance(); };
@@ -94,6 +99,12 @@ void ScreenCalls::ShowTransition(TransitionParticleTypes transition) {
 }
 void ScreenCalls::OpenGamePanelHideableObjects() {
   if (auto& f = Current().OpenGamePanelHideableObjects) f();
+}
+void ScreenCalls::CloseGamePanelHideableObjects(bool showMoney) {
+  if (auto& f = Current().CloseGamePanelHideableObjects) f(showMoney);
+}
+void ScreenCalls::ShowFeedbackText(const std::string& message) {
+  if (auto& f = Current().ShowFeedbackText) f(message);
 }
 void ScreenCalls::RestartDescription() {
   if (auto& f = Current().RestartDescription) f();

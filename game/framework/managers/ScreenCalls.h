@@ -6,6 +6,7 @@
 // none, a popup close completes at once).
 #include <any>
 #include <functional>
+#include <string>
 
 #include "game/framework/ui/UITypes.h"
 
@@ -36,6 +37,9 @@ class ScreenCalls {
     std::function<UI::Overlays::TutorialHandOverlayUI*()> TutorialHandOverlay;
     std::function<void(TransitionParticleTypes transition)> ShowTransition;
     std::function<void()> OpenGamePanelHideableObjects;
+    std::function<void(bool showMoney)> CloseGamePanelHideableObjects;
+    // The feedback overlay's short message.
+    std::function<void(const std::string& message)> ShowFeedbackText;
     std::function<void()> RestartDescription;
     // The haptics front, the animation controller instance and the sound manager's start.
     std::function<void(engine::GameObject* host)> InitializeVibration;
@@ -58,6 +62,8 @@ class ScreenCalls {
   static UI::Overlays::TutorialHandOverlayUI* TutorialHandOverlay();
   static void ShowTransition(TransitionParticleTypes transition);
   static void OpenGamePanelHideableObjects();
+  static void CloseGamePanelHideableObjects(bool showMoney);
+  static void ShowFeedbackText(const std::string& message);
   static void RestartDescription();
   static void InitializeVibration(engine::GameObject* host);
   static void CreateAnimationController();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/framework/gamedata/GameDataManager.h"
 #include "game/minigames/FakeDetector/AnimationEventTrigger.h"
 #include "game/minigames/FakeDetector/FakeDetectorFillBehaviour.h"
 #include "game/minigames/FakeDetector/FakeDetectorLevelManager.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/ui/TextLabel.h"
 
@@ -322,6 +324,12 @@ GameObject* BuildFakeDetectorTemplate(Transform* parent) {
   auto* manager = root->AddComponent<FakeDetectorMinigameManager>();
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::FakeDetector;
   manager->_hasRewardedObjects = true;
+  // The rewarded tool skin (item 1; item 0 is the standard one) as a picture, and its price.
+  manager->RewardedObjectsShowIs2D = true;
+  manager->RewardedObjectSpritesHideable = {engine::Sprite::Create(
+      MiniGameSystem::GameData::GameDataManager::CastItemDataToString(MiniGameSystem::GameData::MiniGameTypes::FakeDetector, 1),
+      nullptr)};
+  manager->ObjectPrizeForRewardedObjectPopupWithMoney = 400;
   manager->_endGameScore = 50;
 
   auto* cameraObject = Child("MiniGameCamera", root->transform(), Vector3(0, 20, 0));
