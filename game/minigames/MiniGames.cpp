@@ -9,6 +9,7 @@
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
@@ -21,6 +22,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
+      PassportsPlease_Minigame::PassportsPleaseScripts::PassportsPleaseModule(),
       FakeWatch::FakeWatchModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
