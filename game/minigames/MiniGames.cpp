@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
@@ -24,6 +25,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
       PassportsPlease_Minigame::PassportsPleaseScripts::PassportsPleaseModule(),
       FakeWatch::FakeWatchModule(),
+      AuctionSale_Minigame::AuctionSaleScripts::AuctionSaleModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
