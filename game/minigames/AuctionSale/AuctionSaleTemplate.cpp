@@ -10,7 +10,6 @@
 #include "game/minigames/AuctionSale/SellerBehaviour.h"
 #include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/TextLabel.h"
@@ -33,6 +32,7 @@ constexpr int BuyerCount = 4;
 constexpr float BuyerSpacing = 2;
 constexpr float BuyerClipSeconds = 0.5f;
 const Vector3 CameraPosition{0, 2, -10};
+constexpr float CameraFieldOfView = 60;
 const Vector3 ItemPlace{0, 1, 0};
 const Vector3 SellerPlace{0, 0.5f, 1.5f};
 const Vector3 BubbleOffset{0, 2.2f, 0};
@@ -80,12 +80,7 @@ GameObject* BuildAuctionSaleTemplate(Transform* parent, const std::vector<Auctio
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::AuctionSale;
   manager->_endGameScore = 50;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraPosition);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
-  manager->_camera = camera;
+  manager->_camera = Authoring::GameCamera(root->transform(), CameraPosition, CameraFieldOfView);
 
   manager->_canvas = Authoring::GameCanvas(root->transform());
   auto* canvas = manager->_canvas->transform();

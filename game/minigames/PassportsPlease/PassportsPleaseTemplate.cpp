@@ -41,6 +41,7 @@ constexpr float DeviceClipSeconds = 0.3f;
 constexpr float TutorialClipSeconds = 0.5f;
 constexpr float CameraClipSeconds = 0.6f;
 const Vector3 CameraPosition{0, 0, -10};
+constexpr float CameraFieldOfView = 60;
 const Vector3 PassportPosition{-1.5f, -1.2f, 0};
 const Vector3 TabletPosition{1.5f, -1.2f, 0};
 const Vector3 EntrySize{1.1f, 0.32f, 0.1f};
@@ -211,13 +212,9 @@ GameObject* BuildPassportsPleaseTemplate(Transform* parent, const std::vector<Pa
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::PassportsPlease;
   manager->_endGameScore = 50;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraPosition);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
-  manager->_camera = camera;
-  manager->_cameraAnimation = AddAnimator(cameraObject, TriggerController("MiniGameCamera", "Desk", {"ToPassport", "NextPerson"}, CameraClipSeconds));
+  manager->_camera = Authoring::GameCamera(root->transform(), CameraPosition, CameraFieldOfView);
+  manager->_cameraAnimation = AddAnimator(manager->_camera->gameObject(),
+                                          TriggerController("MiniGameCamera", "Desk", {"ToPassport", "NextPerson"}, CameraClipSeconds));
 
   manager->_canvas = Authoring::GameCanvas(root->transform());
   auto* hand = Authoring::Element("TutorialHand", manager->_canvas->transform(), Vector2(0, -300), Vector2(160, 160));
