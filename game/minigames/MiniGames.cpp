@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
@@ -9,6 +10,7 @@
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
@@ -21,7 +23,9 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
+      PassportsPlease_Minigame::PassportsPleaseScripts::PassportsPleaseModule(),
       FakeWatch::FakeWatchModule(),
+      AuctionSale_Minigame::AuctionSaleScripts::AuctionSaleModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),

@@ -24,6 +24,10 @@ const std::string kApp = "app/**";
 const std::string kNoTouchController = "sdk/services/notouch/NoTouchInterstitialController.h";
 const std::string kSdkGameAnalyticsProvider = "sdk/services/analytics/InGameAnalyticsProvider.h";
 
+// The one mini-game that calls the SDK itself: it sends its own analytics events and asks
+// for its own rewarded video.
+const std::string kAuctionSale = "game/minigames/AuctionSale/**";
+
 // What a mini-game or micro-game that calls the SDK itself names: the facade, the payload
 // types its calls and results carry, and the bus event names.
 const std::string kFacade = "sdk/core/QuillopSDK.h";
@@ -51,9 +55,13 @@ const std::vector<LayerRule>& ProjectLayerRules() {
        "interstitial controller and the SDK's in-game analytics provider",
        {kGame}, {}, {kEngine, kSdkCore, kGame, kNoTouchController, kSdkGameAnalyticsProvider}, {}},
       {"mini-games",
-       "a mini-game and its scripted player include only game/minigames/, the framework, the engine and the SDK's "
-       "facade",
-       {kMiniGames}, {}, {kMiniGames, kFramework, kEngine, kFacade, kFacadePayloads, kFacadeEventNames}, {}},
+       "a mini-game and its scripted player include only game/minigames/, the framework and the engine; the auction "
+       "sale also the SDK's facade",
+       {kMiniGames}, {kAuctionSale}, {kMiniGames, kFramework, kEngine}, {}},
+      {"auction sale",
+       "the auction sale, the one mini-game that meets the SDK itself, includes only game/minigames/, the framework, "
+       "the engine and the SDK's facade",
+       {kAuctionSale}, {}, {kMiniGames, kFramework, kEngine, kFacade, kFacadePayloads, kFacadeEventNames}, {}},
       {"through the list",
        "game/autoplay/ and game/scene/ reach a mini-game only through the list in game/minigames/, never its folder",
        {kAutoplay, kScene}, {}, {}, {kMiniGameFolders}},
