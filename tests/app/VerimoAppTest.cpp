@@ -93,7 +93,7 @@ TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
   EXPECT_TRUE(second.Has("progress loaded: next level 7, money " + std::to_string(money))) << second.out;
   const auto startedLines = second.LevelsStarted();
   ASSERT_FALSE(startedLines.empty());
-  EXPECT_EQ(startedLines.front(), "level 11 (AAa, FakeCreditCard) started") << "levels 7 to 10 are skipped";
+  EXPECT_EQ(startedLines.front(), "level 7 (Ca, CardSmuggler) started");
   EXPECT_GT(second.Summary("money"), money);
 }
 
