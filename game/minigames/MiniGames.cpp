@@ -6,6 +6,7 @@
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
@@ -20,6 +21,7 @@ std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       CardSmuggler_Minigame::CardSmugglerScripts::CardSmugglerModule(),
+      FakeMoney_Minigame::FakeMoneyScripts::FakeMoneyModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),

@@ -13,6 +13,7 @@
 #include "platform/engine/Haptics.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/tween/Tween.h"
+#include "tests/game/minigames/FinishDelayCheck.h"
 #include "tests/gamebench/MiniGameBench.h"
 
 namespace cardsmugglertest {
@@ -20,7 +21,7 @@ namespace cardsmugglertest {
 using namespace MiniGames::CardSmuggler_Minigame::CardSmugglerScripts;
 namespace GameData = MiniGameSystem::GameData;
 
-class CardSmugglerFixture : public gamebench::MiniGameBench {
+class CardSmugglerFixture : public gamebench::FinishDelayCheck<gamebench::MiniGameBench> {
  protected:
   static constexpr double Frame = 1.5 / 60;
 
@@ -31,7 +32,7 @@ class CardSmugglerFixture : public gamebench::MiniGameBench {
       Card(i)->OnFirstInteraction.Subscribe([this, i] { firstDragAt[i] = engine::Time::unscaledTime(); });
   }
 
-  CardSmugglerMinigameManager* Game() const { return MiniGameBench::Game<CardSmugglerMinigameManager>(); }
+  CardSmugglerMinigameManager* Game() const { return gamebench::MiniGameBench::Game<CardSmugglerMinigameManager>(); }
   CardSmugglerGameplayManager* Gameplay() const {
     return Game() ? Game()->gameObject()->GetComponentInChildren<CardSmugglerGameplayManager>(true) : nullptr;
   }
@@ -73,16 +74,6 @@ class CardSmugglerFixture : public gamebench::MiniGameBench {
     UntilButtonsUp();
     ASSERT_TRUE(Click(ButtonFor(answer)->_button.Get()));
     answeredAt.push_back(engine::Time::unscaledTime());
-  }
-  // The run's outcome with its finish delay checked against the one asked for (a finish asked
-  // for in a frame's input step closes a frame sooner: its delayed call counts that frame).
-  std::vector<std::string> OutcomeWithDelay(double asked) const {
-    auto outcome = Outcome();
-    if (!outcome.empty() && outcome.back().rfind("finish delay", 0) == 0) {
-      EXPECT_NEAR(FinishDelay(), asked, Frame) << outcome.back();
-      outcome.back() = "finish delay";
-    }
-    return outcome;
   }
   int Transients(float intensity, float sharpness) const {
     int n = 0;
