@@ -9,6 +9,7 @@
 #include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
+#include "game/minigames/FindDifferences/FindDifferencesTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
@@ -20,6 +21,7 @@ namespace MiniGames {
 std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
+      FindDifferences_Minigame::FindDifferencesScripts::FindDifferencesModule(),
       CardSmuggler_Minigame::CardSmugglerScripts::CardSmugglerModule(),
       FakeMoney_Minigame::FakeMoneyScripts::FakeMoneyModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
