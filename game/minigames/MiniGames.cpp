@@ -13,6 +13,7 @@
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
+#include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 
@@ -23,6 +24,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       FindDifferences_Minigame::FindDifferencesScripts::FindDifferencesModule(),
       CardSmuggler_Minigame::CardSmugglerScripts::CardSmugglerModule(),
+      QRCode_Minigame::QRCodeScripts::QRCodeModule(),
       FakeMoney_Minigame::FakeMoneyScripts::FakeMoneyModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
