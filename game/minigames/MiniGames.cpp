@@ -16,6 +16,7 @@
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
+#include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
 
 namespace MiniGames {
 
@@ -24,6 +25,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       FindDifferences_Minigame::FindDifferencesScripts::FindDifferencesModule(),
       CardSmuggler_Minigame::CardSmugglerScripts::CardSmugglerModule(),
+      TapeMeasure_Minigame::TapeMeasureScripts::TapeMeasureModule(),
       QRCode_Minigame::QRCodeScripts::QRCodeModule(),
       FakeMoney_Minigame::FakeMoneyScripts::FakeMoneyModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
