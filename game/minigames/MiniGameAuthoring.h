@@ -9,6 +9,7 @@
 #include "game/framework/extensions/Extensions.h"
 #include "game/framework/input/GenericInputHandler.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
@@ -28,6 +29,9 @@ std::shared_ptr<engine::AnimatorController> TriggerController(const std::string&
                                                               const std::vector<std::string>& triggers, float clipSeconds);
 engine::Animator* AddAnimator(engine::GameObject* object, std::shared_ptr<engine::AnimatorController> controller);
 
+// The mini-game's camera under its root, drawn over the screens' cameras (depth 1), with the
+// raycaster that lets touches reach its colliders.
+engine::Camera* GameCamera(engine::Transform* root, const engine::Vector3& position, float fieldOfView);
 // The mini-game's screen-sized canvas, sorted under the screens' canvas so that popups take
 // touches over whatever the mini-game lays on it.
 engine::Canvas* GameCanvas(engine::Transform* root);

@@ -10,6 +10,7 @@
 #include "game/minigames/CardSmuggler/CardSmugglerMinigameManager.h"
 #include "game/minigames/CardSmuggler/CardSmugglerPlayer.h"
 #include "game/minigames/CardSmuggler/CustomerBehaviour.h"
+#include "game/minigames/CardSmuggler/ItemFaces.h"
 #include "game/minigames/MiniGameAuthoring.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/ui/Button.h"
@@ -55,11 +56,6 @@ const engine::Color Faces[CardSmugglerLevelCount][CardCount] = {
     {{0.7f, 0.6f, 0.2f}, {0.3f, 0.5f, 0.3f}, {0.8f, 0.1f, 0.4f}},
 };
 
-engine::MeshRenderer* Face(GameObject* o, const std::string& name) {
-  auto* renderer = o->AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterial(std::make_shared<engine::Material>(name));
-  return renderer;
-}
 
 }  // namespace
 
@@ -89,12 +85,9 @@ GameObject* BuildCardSmugglerTemplate(Transform* parent) {
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::CardSmuggler;
   manager->_endGameScore = 50;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraStart);
+  auto* camera = Authoring::GameCamera(root->transform(), CameraStart, 50);
+  auto* cameraObject = camera->gameObject();
   cameraObject->transform()->SetEulerAngles(CameraStartAngles);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 50;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
   manager->_camera = camera;
 
   manager->_canvas = Authoring::GameCanvas(root->transform());
@@ -124,7 +117,7 @@ GameObject* BuildCardSmugglerTemplate(Transform* parent) {
     card->_inputManager = input;
     auto* face = Child("Card", cardObject->transform(), CardInHand);
     face->transform()->SetEulerAngles(CardInHandAngles);
-    cardFaces.push_back(Face(face, "Card_" + n));
+    cardFaces.push_back(AddFace(face, "Card_" + n));
     card->_card = face;
     card->_movingObject = Child("MovingObject", cardObject->transform());
     card->_targetPosWithoutLerp = Child("DragTarget", cardObject->transform())->transform();
@@ -136,7 +129,7 @@ GameObject* BuildCardSmugglerTemplate(Transform* parent) {
 
     auto* idle = Child(("IdleCard_" + n).c_str(), gameplayObject->transform(), IdleStack + Vector3(0, 0.02f * static_cast<float>(CardCount - i), 0));
     idle->transform()->SetEulerAngles(Vector3(90, 0, 0));
-    idleFaces.push_back(Face(idle, "IdleCard_" + n));
+    idleFaces.push_back(AddFace(idle, "IdleCard_" + n));
     gameplay->_idleCards.push_back(idle);
     gameplay->_originalityList.push_back(Truth[i]);
   }

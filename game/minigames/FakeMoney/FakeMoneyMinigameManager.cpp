@@ -1,21 +1,12 @@
 #include "game/minigames/FakeMoney/FakeMoneyMinigameManager.h"
 
-#include <string>
-
+#include "game/minigames/CardSmuggler/ItemFaces.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 
 namespace MiniGames::FakeMoney_Minigame::FakeMoneyScripts {
 
 void FakeMoneyMinigameManager::Level::SetLevel() const {
-  for (std::size_t i = 0; i < _moneyMaterials.size(); ++i) {
-    if (i >= _money.size() || i >= _idleMoney.size()) {
-      engine::Debug::LogError("FakeMoney content: note material " + std::to_string(i) + " has no note to dress");
-      return;
-    }
-    if (_money[i]) _money[i]->SetSharedMaterial(_moneyMaterials[i]);
-    if (_idleMoney[i]) _idleMoney[i]->SetSharedMaterial(_moneyMaterials[i]);
-  }
+  CardSmuggler_Minigame::CardSmugglerScripts::DressFaces("FakeMoney", _moneyMaterials, _money, _idleMoney);
 }
 
 void FakeMoneyMinigameManager::FakeMoneyTutorial::Phase_1() const {
@@ -32,12 +23,8 @@ void FakeMoneyMinigameManager::FakeMoneyTutorial::Close() const {
 
 void FakeMoneyMinigameManager::OnJustBeforeMiniGameActivated(int levelIndex) {
   Instance = this;
-  if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= _levels.size()) {
-    engine::Debug::LogError("FakeMoney content: level " + std::to_string(levelIndex) + " is not authored (" +
-                            std::to_string(_levels.size()) + " levels); the notes keep their authored faces");
-    return;
-  }
-  _levels[static_cast<std::size_t>(levelIndex)].SetLevel();
+  if (const auto* level = CardSmuggler_Minigame::CardSmugglerScripts::AuthoredLevel(_levels, levelIndex, "FakeMoney", "notes"))
+    level->SetLevel();
 }
 
 void FakeMoneyMinigameManager::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
+#include "game/minigames/CardSmuggler/ItemFaces.h"
 #include "game/minigames/FakeMoney/FakeMoneyGameplayManager.h"
 #include "game/minigames/FakeMoney/FakeMoneyMinigameManager.h"
 #include "game/minigames/FakeMoney/FakeMoneyPlayer.h"
@@ -43,16 +44,12 @@ const engine::Color Faces[FakeMoneyLevelCount][2] = {
     {{0.6f, 0.6f, 0.3f}, {0.55f, 0.6f, 0.35f}},
 };
 
-engine::MeshRenderer* Face(GameObject* o, const std::string& name) {
-  auto* renderer = o->AddComponent<engine::MeshRenderer>();
-  renderer->SetSharedMaterial(std::make_shared<engine::Material>(name));
-  return renderer;
-}
 
 }  // namespace
 
 GameObject* BuildFakeMoneyTemplate(Transform* parent, int noteCount) {
   using CardSmuggler_Minigame::CardSmugglerScripts::BuildDecisionButton;
+  using CardSmuggler_Minigame::CardSmugglerScripts::AddFace;
   using CardSmuggler_Minigame::CardSmugglerScripts::BuildDragInput;
   auto* root = GameObject::Create("FakeMoney", parent);
   root->SetActive(false);
@@ -60,11 +57,7 @@ GameObject* BuildFakeMoneyTemplate(Transform* parent, int noteCount) {
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::FakeMoney;
   manager->_endGameScore = 50;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraPosition);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 50;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
+  auto* camera = Authoring::GameCamera(root->transform(), CameraPosition, 50);
   manager->_camera = camera;
 
   manager->_canvas = Authoring::GameCanvas(root->transform());
@@ -104,7 +97,7 @@ GameObject* BuildFakeMoneyTemplate(Transform* parent, int noteCount) {
     const std::string n = std::to_string(i);
     auto* note = Child(("Money_" + n).c_str(), rig->transform(), NoteInRig);
     note->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
-    faces.push_back(Face(note, "Money_" + n));
+    faces.push_back(AddFace(note, "Money_" + n));
     if (i == 0) {
       auto* tutorial = note->AddComponent<TutorialMoneyBehaviour>();
       tutorial->_sun = sun->transform();
@@ -116,7 +109,7 @@ GameObject* BuildFakeMoneyTemplate(Transform* parent, int noteCount) {
     if (i >= 2) continue;
     auto* idle = Child(("IdleMoney_" + n).c_str(), gameplayObject->transform(), IdleStack + Vector3(0, 0.01f * static_cast<float>(2 - i), 0));
     idle->transform()->SetEulerAngles(Vector3(90, 0, 0));
-    idleFaces.push_back(Face(idle, "IdleMoney_" + n));
+    idleFaces.push_back(AddFace(idle, "IdleMoney_" + n));
     gameplay->_idleMoney.push_back(idle);
   }
 

@@ -107,11 +107,7 @@ GameObject* BuildFindDifferencesTemplate(Transform* parent) {
   auto* controller = root->AddComponent<Controller>();
   manager->_controller = controller;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), {0, 5, -5});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
+  auto* camera = Authoring::GameCamera(root->transform(), {0, 5, -5}, 60);
   controller->_gameCamera = camera;
   controller->_cameraParent = Child("CameraPlace", root->transform())->transform();
   controller->_originalPictureParent = Child("OriginalPicturePlace", root->transform(), {0, PictureY, PictureDepth})->transform();

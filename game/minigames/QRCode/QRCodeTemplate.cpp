@@ -142,11 +142,8 @@ GameObject* BuildQRCodeTemplate(Transform* parent) {
   auto* root = GameObject::Create("QRCode", parent);
   root->SetActive(false);
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraPosition);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
+  auto* camera = Authoring::GameCamera(root->transform(), CameraPosition, 60);
+  auto* cameraObject = camera->gameObject();
   auto* follow = cameraObject->AddComponent<QRCodeCameraController>();
   follow->_cameraSpeed = CameraSpeed;
   follow->animator = AddAnimator(cameraObject, OpeningController());

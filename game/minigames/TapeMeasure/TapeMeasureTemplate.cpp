@@ -123,11 +123,8 @@ GameObject* BuildTapeMeasureTemplate(Transform* parent) {
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::TapeMeasure;
   manager->_endGameScore = 50;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraPosition);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
+  auto* camera = Authoring::GameCamera(root->transform(), CameraPosition, 60);
+  auto* cameraObject = camera->gameObject();
   manager->_miniGameCamera = camera;
 
   manager->_miniGameCanvas = Authoring::GameCanvas(root->transform());
