@@ -33,6 +33,8 @@ TEST_F(FindDifferencesTimingTest, NoTapCountsBeforeTwoPointOneSeconds) {
   EXPECT_NEAR(Since(), 2.1, Frame);
   TapDifference(0);
   EXPECT_EQ(Counter(), "1/5");
+  EXPECT_EQ(HapticCount(engine::HapticTypes::Warning), 0) << "the tap reached the difference alone, not the miss area behind it";
+  EXPECT_EQ(HapticCount(engine::HapticTypes::Success), 1);
 }
 
 TEST_F(FindDifferencesTimingTest, TwoMissesWithinASecondGiveOneHintAndOneWarning) {
