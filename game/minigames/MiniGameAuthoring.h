@@ -29,7 +29,7 @@ std::shared_ptr<engine::AnimatorController> TriggerController(const std::string&
                                                               const std::vector<std::string>& triggers, float clipSeconds);
 engine::Animator* AddAnimator(engine::GameObject* object, std::shared_ptr<engine::AnimatorController> controller);
 
-// The mini-game's camera under its root, at the point and looking along +z, with the physics
+// The mini-game's camera under its root, drawn over the screens' cameras (depth 1), with the
 // raycaster that lets touches reach its colliders.
 engine::Camera* GameCamera(engine::Transform* root, const engine::Vector3& position, float fieldOfView);
 // The mini-game's screen-sized canvas, sorted under the screens' canvas so that popups take

@@ -3,23 +3,33 @@
 #include <array>
 
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
+#include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
+#include "game/minigames/FindDifferences/FindDifferencesTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
+#include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
+#include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
 
 namespace MiniGames {
 
 std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
+      FindDifferences_Minigame::FindDifferencesScripts::FindDifferencesModule(),
+      CardSmuggler_Minigame::CardSmugglerScripts::CardSmugglerModule(),
+      TapeMeasure_Minigame::TapeMeasureScripts::TapeMeasureModule(),
+      QRCode_Minigame::QRCodeScripts::QRCodeModule(),
+      FakeMoney_Minigame::FakeMoneyScripts::FakeMoneyModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),

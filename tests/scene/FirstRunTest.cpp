@@ -34,13 +34,19 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
   EXPECT_EQ(engine::SettingsStore::GetInt("MiniGamePlayed_A", 0), 1);
   // The level-end popup closes by itself and leads on.
   ASSERT_TRUE(RunUntil([this] { return started.size() == 2; }, 60));
-  EXPECT_EQ(started[1], LevelIDs::Na);
-  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 5) << "level 6";
+  EXPECT_EQ(started[1], LevelIDs::Ha);
+  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 1) << "level 2";
 
   ASSERT_TRUE(RunUntilLevelEnds(2));
   EXPECT_TRUE(results[1]);
   EXPECT_GT(GameDataManager::Score(), moneyAfterFirst);
-  EXPECT_EQ(GameDataManager::CurrentLevel(), 6);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
+  ASSERT_TRUE(RunUntil([this] { return started.size() == 3; }, 60));
+  EXPECT_EQ(started[2], LevelIDs::Ga);
+  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 4) << "level 5";
+  ASSERT_TRUE(RunUntilLevelEnds(3));
+  EXPECT_TRUE(results[2]);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 5);
   Frames(2);
 
   const auto events = Events();
@@ -63,10 +69,10 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
       EXPECT_FALSE(Parameter(e, "LevelTag").empty()) << name << " carries the game progress";
     }
   }
-  EXPECT_EQ(skipped, (std::vector<std::string>{"Ha", "Wa", "Qa", "Ga"}));
-  EXPECT_EQ(counts["SDK_LevelStart"], 2);
-  EXPECT_EQ(counts["SDK_LevelComplete"], 2);
-  EXPECT_GE(counts["GD_StageComplete"], 2);
+  EXPECT_EQ(skipped, (std::vector<std::string>{"Wa", "Qa"}));
+  EXPECT_EQ(counts["SDK_LevelStart"], 3);
+  EXPECT_EQ(counts["SDK_LevelComplete"], 3);
+  EXPECT_GE(counts["GD_StageComplete"], 3);
   EXPECT_GE(counts["AD_INT_LOAD_REQUESTED"], 1);
   EXPECT_GE(counts["AD_REW_LOAD_REQUESTED"], 1);
 }
