@@ -9,6 +9,7 @@
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
+#include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
@@ -20,6 +21,7 @@ std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       CakeOrReal_Minigame::CakeOrRealScripts::CakeOrRealModule(),
+      FootprintDetector_Minigame::FootprintDetectorScripts::FootprintDetectorModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
