@@ -6,6 +6,7 @@
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FakeJewel/FakeJewelTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
@@ -22,6 +23,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       CakeOrReal_Minigame::CakeOrRealScripts::CakeOrRealModule(),
       FootprintDetector_Minigame::FootprintDetectorScripts::FootprintDetectorModule(),
+      FakeJewel::FakeJewelModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
