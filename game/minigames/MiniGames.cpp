@@ -13,6 +13,7 @@
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
+#include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 
@@ -22,6 +23,7 @@ std::span<const MiniGameModule> AllMiniGames() {
   static const std::array Modules{
       FakeDetector_Minigame::FakeDetectorScripts::FakeDetectorModule(),
       CakeOrReal_Minigame::CakeOrRealScripts::CakeOrRealModule(),
+      Proposal_Minigame::ProposalScripts::ProposalModule(),
       FootprintDetector_Minigame::FootprintDetectorScripts::FootprintDetectorModule(),
       FakeJewel::FakeJewelModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
