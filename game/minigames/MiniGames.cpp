@@ -12,6 +12,7 @@
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
@@ -26,6 +27,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       Proposal_Minigame::ProposalScripts::ProposalModule(),
       FootprintDetector_Minigame::FootprintDetectorScripts::FootprintDetectorModule(),
       FakeJewel::FakeJewelModule(),
+      MeltingGoods_Minigame::MeltingGoodsScripts::MeltingGoodsModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
