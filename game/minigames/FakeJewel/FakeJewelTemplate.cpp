@@ -47,14 +47,9 @@ constexpr float BoxLeft = -1.2f, BoxRight = 1.2f, BoxDown = -1.0f, BoxUp = 1.3f;
 
 using Authoring::AddAnimator;
 using Authoring::Child;
+using Authoring::Hidden;
 using Authoring::Element;
 using Authoring::TriggerController;
-
-GameObject* Hidden(const char* name, Transform* parent, const Vector3& at = Vector3(0.0f)) {
-  auto* o = Child(name, parent, at);
-  o->SetActive(false);
-  return o;
-}
 
 // ---- level content ----
 

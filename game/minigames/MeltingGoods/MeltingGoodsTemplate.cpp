@@ -37,13 +37,8 @@ constexpr float IntroSeconds = 1.2f;
 
 using Authoring::AddAnimator;
 using Authoring::Child;
+using Authoring::Hidden;
 using Authoring::TriggerController;
-
-GameObject* Hidden(const char* name, Transform* parent, const Vector3& at = Vector3(0.0f)) {
-  auto* o = Child(name, parent, at);
-  o->SetActive(false);
-  return o;
-}
 
 // ---- level content ----
 

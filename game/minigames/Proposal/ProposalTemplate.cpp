@@ -35,14 +35,9 @@ constexpr float CharacterClipSeconds = 2;
 
 using Authoring::AddAnimator;
 using Authoring::Child;
+using Authoring::Hidden;
 using Authoring::Element;
 using Authoring::TriggerController;
-
-GameObject* Hidden(const char* name, Transform* parent, const Vector3& at = Vector3(0.0f)) {
-  auto* o = Child(name, parent, at);
-  o->SetActive(false);
-  return o;
-}
 
 // ---- level content ----
 

@@ -216,3 +216,40 @@ TEST_F(FakeJewelFixture, OnlyTheFirstTapOnThePanelDecides) {
 
 }  // namespace
 }  // namespace fakejeweltest
+
+namespace fakejeweltest {
+namespace {
+
+TEST_F(FakeJewelFixture, LevelWithoutItsSprayStageLogsAContentErrorAndGoesNoFurther) {
+  StartOn(0);
+  AllowError("FakeJewel content: level Level_Ring has no stage 1 among its 1");
+  Level()->_stages.pop_back();
+  for (const auto& part : DragDrop()->_objects) {
+    const auto from = Game()->MiniGameCamera()->WorldToScreenPoint(part->transform()->position());
+    const auto to = Game()->MiniGameCamera()->WorldToScreenPoint(part->_place->transform()->position());
+    Touches().Press(0, engine::Vector2(from.x, from.y));
+    Touches().MoveOver(0, engine::Vector2(to.x, to.y), 0.3f);
+    Advance(0.7);
+    Touches().Release(0);
+    Frames(2);
+  }
+  Advance(1);
+  EXPECT_EQ(ContractTexts(), (std::vector<std::string>{"stage true"}));
+  EXPECT_EQ(Level()->CurrentState(), JewelStages::Fisfis);
+  EXPECT_EQ(Level()->CurrentStage(), nullptr);
+  EXPECT_FALSE(Gameplay()->_fakeReal->gameObject()->activeSelf());
+}
+
+TEST_F(FakeJewelFixture, InstanceLastsAsLongAsItsGame) {
+  StartOn(1);
+  EXPECT_EQ(FakeJewel_Minigame::Instance(), Game());
+  engine::Ref<FakeJewel_Minigame> first(Game());
+  ASSERT_TRUE(PlayToEnd(true));
+  ASSERT_TRUE(AdvanceUntil([&first] { return !first; }, 5)) << "the host destroys the finished game";
+  // Empty, or the game of the next level.
+  auto* instance = FakeJewel_Minigame::Instance();
+  EXPECT_TRUE(instance == nullptr || instance == Game());
+}
+
+}  // namespace
+}  // namespace fakejeweltest

@@ -135,3 +135,20 @@ TEST_F(MeltingGoodsFixture, PointVolumesKeepClearOfEachOtherAndOfTheRotatorsReac
 
 }  // namespace
 }  // namespace meltinggoodstest
+
+namespace meltinggoodstest {
+namespace {
+
+TEST_F(MeltingGoodsFixture, InstanceLastsAsLongAsItsGame) {
+  StartOn();
+  EXPECT_EQ(Controller::Instance.Get(), Ctrl());
+  engine::Ref<MeltingGoodsMiniGameManager> first(Game());
+  ASSERT_TRUE(PlayToEnd(true));
+  ASSERT_TRUE(AdvanceUntil([&first] { return !first; }, 5)) << "the host destroys the finished game";
+  // Empty, or the controller of the next level's game.
+  auto* instance = Controller::Instance.Get();
+  EXPECT_TRUE(instance == nullptr || (Game() && instance == Ctrl()));
+}
+
+}  // namespace
+}  // namespace meltinggoodstest

@@ -139,3 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, ProposalDecision,
 
 }  // namespace
 }  // namespace proposaltest
+
+namespace proposaltest {
+namespace {
+
+TEST_F(ProposalFixture, InstanceLastsAsLongAsItsGame) {
+  StartOn(0);
+  EXPECT_EQ(Controller::Instance.Get(), Ctrl());
+  engine::Ref<ProposalMiniGameManager> first(Game());
+  ASSERT_TRUE(PlayToEnd(true));
+  ASSERT_TRUE(AdvanceUntil([&first] { return !first; }, 5)) << "the host destroys the finished game";
+  // Empty, or the controller of the next level's game.
+  auto* instance = Controller::Instance.Get();
+  EXPECT_TRUE(instance == nullptr || (Game() && instance == Ctrl()));
+}
+
+}  // namespace
+}  // namespace proposaltest
