@@ -19,6 +19,12 @@ GameObject* Child(const char* name, Transform* parent, const Vector3& localPosit
   return o;
 }
 
+GameObject* Hidden(const char* name, Transform* parent, const Vector3& localPosition) {
+  auto* o = Child(name, parent, localPosition);
+  o->SetActive(false);
+  return o;
+}
+
 GameObject* Element(const char* name, Transform* parent, const Vector2& at, const Vector2& size) {
   auto* o = GameObject::Create(name, parent);
   auto* rect = o->AddComponent<engine::RectTransform>();

@@ -21,6 +21,8 @@
 namespace MiniGames::Authoring {
 
 engine::GameObject* Child(const char* name, engine::Transform* parent, const engine::Vector3& localPosition = engine::Vector3(0.0f));
+// The same, inactive.
+engine::GameObject* Hidden(const char* name, engine::Transform* parent, const engine::Vector3& localPosition = engine::Vector3(0.0f));
 // A screen element at an anchored position from its parent's centre.
 engine::GameObject* Element(const char* name, engine::Transform* parent, const engine::Vector2& at, const engine::Vector2& size);
 // A controller whose states are entered by triggers of the same name from any state; the

@@ -1,20 +1,21 @@
-#include "game/minigames/MiniGames.h"
-
-#include <array>
-
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
+#include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FakeJewel/FakeJewelTemplate.h"
 #include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindDifferences/FindDifferencesTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
+#include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
+#include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
@@ -28,8 +29,13 @@ std::span<const MiniGameModule> AllMiniGames() {
       FindDifferences_Minigame::FindDifferencesScripts::FindDifferencesModule(),
       CardSmuggler_Minigame::CardSmugglerScripts::CardSmugglerModule(),
       TapeMeasure_Minigame::TapeMeasureScripts::TapeMeasureModule(),
+      CakeOrReal_Minigame::CakeOrRealScripts::CakeOrRealModule(),
+      Proposal_Minigame::ProposalScripts::ProposalModule(),
       QRCode_Minigame::QRCodeScripts::QRCodeModule(),
       FakeMoney_Minigame::FakeMoneyScripts::FakeMoneyModule(),
+      FootprintDetector_Minigame::FootprintDetectorScripts::FootprintDetectorModule(),
+      FakeJewel::FakeJewelModule(),
+      MeltingGoods_Minigame::MeltingGoodsScripts::MeltingGoodsModule(),
       FakeID_Minigame::FakeIDScripts::FakeIDModule(),
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
