@@ -5,6 +5,7 @@
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FakeSignature/FakeSignatureTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
@@ -22,6 +23,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       RadioactiveStone_Minigame::RadioactiveStoneScripts::RadioactiveStoneModule(),
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
       FakeWatch::FakeWatchModule(),
+      FakeSignature_Minigame::FakeSignatureScripts::FakeSignatureModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),

@@ -81,19 +81,19 @@ TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
   const auto first = Run({"--autoplay", "--levels", "2"});
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.Summary("won"), 2);
-  EXPECT_EQ(first.Summary("skipped"), 4);
+  EXPECT_EQ(first.Summary("skipped"), 2);
   EXPECT_TRUE(first.Has("level 2 (Ha, FakeMoney) skipped: its mini-game is not built"));
   const long money = first.Summary("money");
   ASSERT_GT(money, 0);
-  EXPECT_EQ(Stored(Settings(), LevelKey), 6) << "after Aa (level 1) and Na (level 6)";
+  EXPECT_EQ(Stored(Settings(), LevelKey), 4) << "after Aa (level 1) and Qa (level 4)";
   EXPECT_EQ(Stored(Settings(), MoneyKey), money);
 
   const auto second = Run({"--autoplay", "--levels", "1"});
   ASSERT_EQ(second.status, 0) << second.err;
-  EXPECT_TRUE(second.Has("progress loaded: next level 7, money " + std::to_string(money))) << second.out;
+  EXPECT_TRUE(second.Has("progress loaded: next level 5, money " + std::to_string(money))) << second.out;
   const auto startedLines = second.LevelsStarted();
   ASSERT_FALSE(startedLines.empty());
-  EXPECT_EQ(startedLines.front(), "level 11 (AAa, FakeCreditCard) started") << "levels 7 to 10 are skipped";
+  EXPECT_EQ(startedLines.front(), "level 6 (Na, GoldenBite) started") << "level 5 is skipped";
   EXPECT_GT(second.Summary("money"), money);
 }
 

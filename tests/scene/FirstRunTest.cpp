@@ -41,13 +41,13 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
   EXPECT_EQ(engine::SettingsStore::GetInt("MiniGamePlayed_A", 0), 1);
   // The level-end popup closes by itself and leads on.
   ASSERT_TRUE(RunUntil([this] { return started.size() == 2; }, 60));
-  EXPECT_EQ(started[1], LevelIDs::Na);
-  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 5) << "level 6";
+  EXPECT_EQ(started[1], LevelIDs::Qa);
+  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 3) << "level 4";
 
   ASSERT_TRUE(RunUntilLevelEnds(2));
   EXPECT_TRUE(results[1]);
   EXPECT_GT(GameDataManager::Score(), moneyAfterFirst);
-  EXPECT_EQ(GameDataManager::CurrentLevel(), 6);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 4);
   Frames(2);
 
   const auto events = Events();
@@ -68,7 +68,7 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
       EXPECT_FALSE(Parameter(e, "LevelTag").empty()) << name << " carries the game progress";
     }
   }
-  EXPECT_EQ(skipped, (std::vector<std::string>{"Ha", "Wa", "Qa", "Ga"}));
+  EXPECT_EQ(skipped, (std::vector<std::string>{"Ha", "Wa"}));
   EXPECT_EQ(counts["SDK_LevelStart"], 2);
   EXPECT_EQ(counts["SDK_LevelComplete"], 2);
   EXPECT_GE(counts["GD_StageComplete"], 2);
