@@ -5,6 +5,7 @@
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
+#include "game/minigames/FakeNews/FakeNewsTemplate.h"
 #include "game/minigames/FakeSignature/FakeSignatureTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
@@ -25,6 +26,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeWatch::FakeWatchModule(),
       FakeSignature_Minigame::FakeSignatureScripts::FakeSignatureModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
+      FakeNews_Minigame::FakeNewsScripts::FakeNewsModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
