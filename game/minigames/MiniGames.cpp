@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/minigames/FakeCop/FakeCopTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
@@ -27,6 +28,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeSignature_Minigame::FakeSignatureScripts::FakeSignatureModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
       FakeNews_Minigame::FakeNewsScripts::FakeNewsModule(),
+      FakeCop_Minigame::FakeCopScripts::FakeCopModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
