@@ -14,6 +14,7 @@
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
+#include "game/minigames/SerialNumber/SerialNumberTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 
 namespace MiniGames {
@@ -29,6 +30,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
       FakeNews_Minigame::FakeNewsScripts::FakeNewsModule(),
       FakeCop_Minigame::FakeCopScripts::FakeCopModule(),
+      SerialNumber_Minigame::SerialNumberScripts::SerialNumberModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
