@@ -161,8 +161,32 @@ TEST_F(FakeSignatureFixture, AnEmptyObjectEntryIsAContentErrorAndTheNextObjectCo
   Control()->CurrentLevel()->_objectToControls[0] = nullptr;
   UntilStarted();
   UntilArmed(1);
+  EXPECT_TRUE(log.ContainsError("FakeSignature content: level Level_ThreePapers has an empty object entry 0"));
   EXPECT_NEAR(LastHaptic(HapticTypes::Warning) - startedAt, 1.2, 2 * Frame) << "brought up as a later object";
 }
+
+struct PlayCase {
+  int level;
+  bool success;
+};
+
+class FakeSignaturePlays : public FakeSignatureFixture, public ::testing::WithParamInterface<PlayCase> {};
+
+// The game's own player rubs every object until it is done; a failure play wins all the same.
+TEST_P(FakeSignaturePlays, ThePlayerScrapesEveryObjectToTheFinish) {
+  StartAuthored(GetParam().level);
+  const std::size_t objects = ObjectCount();
+  ASSERT_TRUE(PlayToEnd(GetParam().success, 60)) << ContractJoined();
+  Advance(0.5);
+  EXPECT_EQ(OutcomeWithoutDelay(), (std::vector<std::string>{"finish true", "score 50"}));
+  for (std::size_t i = 0; i < objects; ++i) EXPECT_EQ(journal.Count("player: object " + std::to_string(i + 1) + " scraped"), 1u) << journal.Joined();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FakeSignaturePlays,
+                         ::testing::Values(PlayCase{0, true}, PlayCase{0, false}, PlayCase{1, true}, PlayCase{1, false}),
+                         [](const auto& info) {
+                           return std::string("Q") + static_cast<char>('a' + info.param.level) + (info.param.success ? "_Win" : "_Lose");
+                         });
 
 }  // namespace
 }  // namespace fakesignaturetest
