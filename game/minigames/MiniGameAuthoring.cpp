@@ -45,6 +45,15 @@ engine::Animator* AddAnimator(GameObject* object, std::shared_ptr<engine::Animat
   return a;
 }
 
+engine::Camera* GameCamera(Transform* root, const Vector3& at, float fieldOfView) {
+  auto* o = Child("MiniGameCamera", root, at);
+  auto* camera = o->AddComponent<engine::Camera>();
+  camera->fieldOfView = fieldOfView;
+  camera->depth = 1;
+  o->AddComponent<engine::PhysicsRaycaster>();
+  return camera;
+}
+
 engine::Canvas* GameCanvas(Transform* root) {
   auto* canvas = Element("Canvas", root, {0, 0}, {1080, 1920})->AddComponent<engine::Canvas>();
   canvas->sortingOrder = -1;

@@ -9,6 +9,7 @@
 #include "game/framework/extensions/Extensions.h"
 #include "game/framework/input/GenericInputHandler.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
@@ -27,6 +28,11 @@ engine::GameObject* Element(const char* name, engine::Transform* parent, const e
 std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& idle,
                                                               const std::vector<std::string>& triggers, float clipSeconds);
 engine::Animator* AddAnimator(engine::GameObject* object, std::shared_ptr<engine::AnimatorController> controller);
+
+// The mini-game's camera "MiniGameCamera" under root at the point, looking down its parent's +z
+// unless turned: perspective, drawn over the framework's (depth 1), with a physics raycaster so
+// that touches reach the colliders it sees.
+engine::Camera* GameCamera(engine::Transform* root, const engine::Vector3& at, float fieldOfView);
 
 // The mini-game's screen-sized canvas, sorted under the screens' canvas so that popups take
 // touches over whatever the mini-game lays on it.

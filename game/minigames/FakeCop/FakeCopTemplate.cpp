@@ -135,11 +135,7 @@ GameObject* BuildFakeCopTemplate(Transform* parent) {
   auto* controller = root->AddComponent<Controller>();
   manager->_controller = controller;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraAt);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 50;
-  camera->depth = 1;
-  controller->_gameCamera = camera;
+  controller->_gameCamera = Authoring::GameCamera(root->transform(), CameraAt, 50);
   controller->_gameCanvas = Authoring::GameCanvas(root->transform());
   controller->_inputHandler = Authoring::DragArea(controller->_gameCanvas->transform());
   controller->_sceneAnimator =

@@ -75,7 +75,7 @@ engine::Routine FakeNewsPlayer::Run(FakeNewsMinigameManager* game, bool success)
       for (int f = 0; f < SettleFrameLimit && part; ++f) {
         const engine::Vector3 before = part->position();
         co_await engine::Wait::NextFrame();
-        if (part && glm::distance(before, part->position()) < 2e-4f) break;
+        if (part && glm::distance(before, part->position()) < 5e-4f) break;
       }
       if (!live || !controller || !paper) co_return;
     }

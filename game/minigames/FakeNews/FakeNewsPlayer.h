@@ -13,7 +13,7 @@ class FakeNewsMinigameManager;
 class FakeNewsPlayer : public ScriptedPlayer {
  public:
   static constexpr float Close = 0.04f;       // world units between the marked points
-  static constexpr float StepPixels = 60;     // the finger's largest move a step
+  static constexpr float StepPixels = 120;    // the finger's largest move a step
   static constexpr float StepSeconds = 0.1f;
   static constexpr int SettleFrameLimit = 90;
   static constexpr int StepLimit = 200;

@@ -137,11 +137,8 @@ GameObject* BuildFakeNewsTemplate(Transform* parent, int lettersPerPaper) {
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::FakeNews;
   manager->_endGameScore = 50;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraAt);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
+  auto* camera = Authoring::GameCamera(root->transform(), CameraAt, 60);
+  auto* cameraObject = camera->gameObject();
   manager->_camera = camera;
   auto* follow = cameraObject->AddComponent<FakeNewsCameraBehaviour>();
   follow->_animator = AddAnimator(cameraObject, TriggerController("MiniGameCamera", "Out", {"In", "Out"}, 0.3f));

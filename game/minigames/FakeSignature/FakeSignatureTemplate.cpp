@@ -109,12 +109,7 @@ GameObject* BuildFakeSignatureTemplate(Transform* parent, const std::vector<Fake
   manager->_controller = controller;
   controller->_toolController = root->AddComponent<ToolController>();
 
-  auto* cameraObject = Authoring::Child("MiniGameCamera", root->transform(), CameraAt);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
-  controller->_gameCamera = camera;
+  controller->_gameCamera = Authoring::GameCamera(root->transform(), CameraAt, 60);
   controller->_gameCanvas = Authoring::GameCanvas(root->transform());
 
   for (const auto& sheet : levels)

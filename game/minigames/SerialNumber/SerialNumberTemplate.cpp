@@ -182,11 +182,8 @@ GameObject* BuildSerialNumberTemplate(Transform* parent, const std::vector<Seria
   manager->_gameType = MiniGameSystem::GameData::MiniGameTypes::SerialNumber;
   manager->_endGameScore = 50;
 
-  auto* cameraObject = Child("MiniGameCamera", root->transform(), CameraAt);
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->fieldOfView = 60;
-  camera->depth = 1;
-  cameraObject->AddComponent<engine::PhysicsRaycaster>();
+  auto* camera = Authoring::GameCamera(root->transform(), CameraAt, 60);
+  auto* cameraObject = camera->gameObject();
   manager->_camera = camera;
   manager->_cameraAnimator = AddAnimator(cameraObject, CameraClips());
   engine::Ref<SerialNumberMinigameManager> bound(manager);
