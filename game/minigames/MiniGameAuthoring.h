@@ -31,9 +31,11 @@ std::shared_ptr<engine::AnimatorController> TriggerController(const std::string&
                                                               const std::vector<std::string>& triggers, float clipSeconds);
 engine::Animator* AddAnimator(engine::GameObject* object, std::shared_ptr<engine::AnimatorController> controller);
 
-// The mini-game's camera under its root, drawn over the screens' cameras (depth 1), with the
-// raycaster that lets touches reach its colliders.
-engine::Camera* GameCamera(engine::Transform* root, const engine::Vector3& position, float fieldOfView);
+// The mini-game's camera "MiniGameCamera" under root at the point, looking down its parent's +z
+// unless turned: perspective, drawn over the framework's (depth 1), with a physics raycaster so
+// that touches reach the colliders it sees.
+engine::Camera* GameCamera(engine::Transform* root, const engine::Vector3& at, float fieldOfView);
+
 // The mini-game's screen-sized canvas, sorted under the screens' canvas so that popups take
 // touches over whatever the mini-game lays on it.
 engine::Canvas* GameCanvas(engine::Transform* root);

@@ -1,11 +1,14 @@
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
+#include "game/minigames/FakeCop/FakeCopTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
 #include "game/minigames/FakeJewel/FakeJewelTemplate.h"
 #include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
+#include "game/minigames/FakeNews/FakeNewsTemplate.h"
+#include "game/minigames/FakeSignature/FakeSignatureTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
 #include "game/minigames/FindDifferences/FindDifferencesTemplate.h"
@@ -18,6 +21,7 @@
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
+#include "game/minigames/SerialNumber/SerialNumberTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 #include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
 
@@ -41,8 +45,12 @@ std::span<const MiniGameModule> AllMiniGames() {
       GoldenBite_Minigame::GoldenBiteScripts::GoldenBiteModule(),
       PassportsPlease_Minigame::PassportsPleaseScripts::PassportsPleaseModule(),
       FakeWatch::FakeWatchModule(),
+      FakeSignature_Minigame::FakeSignatureScripts::FakeSignatureModule(),
       AuctionSale_Minigame::AuctionSaleScripts::AuctionSaleModule(),
       FindTheReal_Minigame::FindTheRealScripts::FindTheRealModule(),
+      FakeNews_Minigame::FakeNewsScripts::FakeNewsModule(),
+      FakeCop_Minigame::FakeCopScripts::FakeCopModule(),
+      SerialNumber_Minigame::SerialNumberScripts::SerialNumberModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),

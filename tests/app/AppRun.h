@@ -27,6 +27,24 @@ inline long NumberAfter(const std::string& text, const std::string& label) {
   return std::stol(text.substr(from, to - from));
 }
 
+// One level of a remote order: its identifier, its mini-game kind, and whether it can be lost.
+struct OrderedLevel {
+  const char* id;
+  const char* kind;
+  bool canFail = true;
+};
+
+inline std::vector<std::string> IdsOf(const std::vector<OrderedLevel>& order) {
+  std::vector<std::string> ids;
+  for (const auto& level : order) ids.push_back(level.id);
+  return ids;
+}
+
+// The flow line of the numbered level's end: "level N (id, kind) outcome".
+inline std::string LevelLine(int number, const OrderedLevel& level, const char* outcome) {
+  return "level " + std::to_string(number) + " (" + level.id + ", " + level.kind + ") " + outcome;
+}
+
 struct AppRun {
   int status = -1;
   std::string out;
@@ -84,44 +102,29 @@ struct AppRun {
   }
 };
 
-// One level of a remote order: its identifier, its mini-game kind and whether its game can be
-// lost (one that cannot is won in lose mode too).
-struct OrderedLevel {
-  std::string id;
-  std::string kind;
-  bool canFail = true;
-};
-
-inline std::vector<std::string> IdsOf(const std::vector<OrderedLevel>& order) {
-  std::vector<std::string> ids;
-  for (const auto& level : order) ids.push_back(level.id);
-  return ids;
-}
-
-// "level N (id, kind) outcome", N counted from 1.
-inline std::string LevelLine(std::size_t number, const OrderedLevel& level, const std::string& outcome) {
-  return "level " + std::to_string(number) + " (" + level.id + ", " + level.kind + ") " + outcome;
-}
-
 // A run of the order in win mode: every level won, none skipped, no error beyond those by design.
 inline void ExpectEveryLevelWon(const AppRun& run, const std::vector<OrderedLevel>& order) {
-  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(run.Has(LevelLine(i + 1, order[i], "won"))) << order[i].id << "\n" << run.out;
-  EXPECT_EQ(run.Summary("won"), static_cast<long>(order.size()));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const int count = static_cast<int>(order.size());
+  for (int i = 0; i < count; ++i) EXPECT_TRUE(run.Has(LevelLine(i + 1, order[i], "won"))) << order[i].id << "\n" << run.out;
+  EXPECT_EQ(run.Summary("won"), count);
   EXPECT_EQ(run.Summary("skipped"), 0);
   EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
 }
 
-// A run of the order in lose mode: each level that can be lost lost (its second-chance popup
-// opened), the others won, none skipped, no error beyond those by design.
-inline void ExpectLostWhereTheyCanBe(const AppRun& run, const std::vector<OrderedLevel>& order) {
-  long losses = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
+// A run of the order in lose mode: every level that can be lost lost, after its second-chance
+// popup, the others won; none skipped, no error beyond those by design.
+inline void ExpectLostWhereLevelsCanFail(const AppRun& run, const std::vector<OrderedLevel>& order) {
+  ASSERT_EQ(run.status, 0) << run.err;
+  const int count = static_cast<int>(order.size());
+  int losses = 0;
+  for (int i = 0; i < count; ++i) {
     const auto& level = order[i];
     losses += level.canFail ? 1 : 0;
     EXPECT_TRUE(run.Has(LevelLine(i + 1, level, level.canFail ? "lost" : "won"))) << level.id << "\n" << run.out;
   }
   EXPECT_EQ(run.Summary("lost"), losses) << run.out;
-  EXPECT_EQ(run.Summary("won"), static_cast<long>(order.size()) - losses) << run.out;
+  EXPECT_EQ(run.Summary("won"), count - losses) << run.out;
   EXPECT_EQ(run.LinesWith("second-chance popup opened").size(), static_cast<std::size_t>(losses)) << run.out;
   EXPECT_EQ(run.Summary("skipped"), 0);
   EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});

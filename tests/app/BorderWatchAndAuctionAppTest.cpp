@@ -50,7 +50,7 @@ TEST_F(BorderWatchAndAuctionThroughTheApp, WinsEveryLevelInWinMode) {
 TEST_F(BorderWatchAndAuctionThroughTheApp, LosesTheInspectionsAndWinsTheAuctionsInLoseMode) {
   const auto run = RunLevels(IdsOf(Order()), "lose", static_cast<int>(Order().size()));
   ASSERT_EQ(run.status, 0) << run.err;
-  ExpectLostWhereTheyCanBe(run, Order());
+  ExpectLostWhereLevelsCanFail(run, Order());
   // Each auction: both items declined twice and their last offers accepted.
   for (const char* name : {"UI_Button_NextOffer_First", "UI_Button_NextOffer_Second", "UI_Button_Accept_Third", "UI_Button_NextOffer_Third",
                            "UI_Button_NextOffer_Fourth", "UI_Button_Accept_Sixth"})

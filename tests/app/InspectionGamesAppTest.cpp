@@ -26,15 +26,12 @@ const std::vector<OrderedLevel>& Order() {
 class InspectionGamesThroughTheApp : public AppFixture {};
 
 TEST_F(InspectionGamesThroughTheApp, WinsEveryLevelInWinMode) {
-  const auto run = RunLevels(IdsOf(Order()), "win", static_cast<int>(Order().size()));
-  ASSERT_EQ(run.status, 0) << run.err;
-  ExpectEveryLevelWon(run, Order());
+  ExpectEveryLevelWon(RunLevels(IdsOf(Order()), "win", static_cast<int>(Order().size())), Order());
 }
 
 TEST_F(InspectionGamesThroughTheApp, LosesEveryLevelThatCanBeLostInLoseMode) {
   const auto run = RunLevels(IdsOf(Order()), "lose", static_cast<int>(Order().size()));
-  ASSERT_EQ(run.status, 0) << run.err;
-  ExpectLostWhereTheyCanBe(run, Order());
+  ExpectLostWhereLevelsCanFail(run, Order());
 }
 
 }  // namespace
