@@ -1,3 +1,7 @@
+#include "game/minigames/MiniGames.h"
+
+#include <array>
+
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"

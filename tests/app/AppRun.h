@@ -29,8 +29,8 @@ inline long NumberAfter(const std::string& text, const std::string& label) {
 
 // One level of a remote order: its identifier, its mini-game kind, and whether it can be lost.
 struct OrderedLevel {
-  const char* id;
-  const char* kind;
+  std::string id;
+  std::string kind;
   bool canFail = true;
 };
 
@@ -41,7 +41,7 @@ inline std::vector<std::string> IdsOf(const std::vector<OrderedLevel>& order) {
 }
 
 // The flow line of the numbered level's end: "level N (id, kind) outcome".
-inline std::string LevelLine(int number, const OrderedLevel& level, const char* outcome) {
+inline std::string LevelLine(std::size_t number, const OrderedLevel& level, const std::string& outcome) {
   return "level " + std::to_string(number) + " (" + level.id + ", " + level.kind + ") " + outcome;
 }
 

@@ -26,12 +26,16 @@ const std::vector<OrderedLevel>& Order() {
   return order;
 }
 
-// How often each of the auction's button events stands in the data folder's events file.
+// How often each of the auction's button events reached the analytics platform, by the data
+// folder's events file (the game-analytics copies are not counted).
 std::size_t TimesSent(const std::filesystem::path& data, const std::string& name) {
   std::size_t n = 0;
   std::ifstream in(data / "events.jsonl");
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && nlohmann::json::parse(line).value("name", "") == name) ++n;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const auto e = nlohmann::json::parse(line);
+    if (e.value("source", "") == "analytics" && e.value("name", "") == name) ++n;
+  }
   return n;
 }
 

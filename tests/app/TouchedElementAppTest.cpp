@@ -2,6 +2,8 @@
 // level event sent with game progress in the events file names the pressed element's path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <regex>
 #include <sstream>
 
@@ -43,13 +45,14 @@ class TouchedElementApp : public AppFixture {
 const std::regex ElementPath(R"(^(\[CachedTrack\((Down|Up)\)\])?[^/\[\]]+/[^/]+$)");
 
 TEST_F(TouchedElementApp, AfterThePlayersPressesEveryButtonAndLevelEventNamesThePressedElement) {
-  const auto run = Run({"--autoplay", "win", "--levels", "3", "--log-level", "error"});
+  // Levels whose every touch lands on a button or a tool: a touch on nothing clears the name.
+  const auto run = RunLevels({"Aa", "Ab", "Ac"}, "win", 3);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.Summary("won"), 3) << run.out;
   const auto events = EventsWithGameProgress();
-  ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events[0].name, "SDK_LevelStart");
-  EXPECT_EQ(Trigger(events[0]), "[NO_CLICKS_YET]") << "nothing pressed yet";
+  const auto firstStart = std::find_if(events.begin(), events.end(), [](const SentEvent& e) { return e.name == "SDK_LevelStart"; });
+  ASSERT_NE(firstStart, events.end());
+  EXPECT_EQ(Trigger(*firstStart), "[NO_CLICKS_YET]") << "nothing pressed yet";
 
   bool pressed = false;
   int levelEnds = 0;

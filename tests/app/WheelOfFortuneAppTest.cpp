@@ -31,7 +31,9 @@ class WheelOfFortuneThroughTheApp : public AppFixture {
     std::istringstream in(Read(data / "events.jsonl"));
     std::size_t n = 0;
     for (std::string line; std::getline(in, line);)
-      if (line.find("\"name\":\"" + name + "\"") != std::string::npos) ++n;
+      if (line.find("\"source\":\"analytics\"") != std::string::npos &&
+          line.find("\"name\":\"" + name + "\"") != std::string::npos)
+        ++n;
     return n;
   }
   // Every line of the event carries the level it was sent in.

@@ -54,8 +54,8 @@ engine::Routine AuctionSalePlayer::Run(AuctionSaleMinigameManager* game, bool su
         button = wanted;
         return wanted && wanted->Clickable() && !engine::Tween::IsTweening(wanted->_button->gameObject());
       };
-      const double by = engine::Time::time() + limit;
-      auto offeredOrLimit = [&offered, by] { return offered() || engine::Time::time() > by; };
+      const double by = RunningTime() + limit;
+      auto offeredOrLimit = [this, &offered, by] { return offered() || RunningTime() > by; };
       co_await engine::Wait::Until(offeredOrLimit);
       if (!live || !gameplay || !offered()) {
         SetFinished(true);
@@ -74,8 +74,8 @@ engine::Routine AuctionSalePlayer::Run(AuctionSaleMinigameManager* game, bool su
       Step(at + (decision == DecisionType::Accept ? " accepted" : " sold through the rewarded button"));
       if (decision == DecisionType::Rewarded) {
         // The finish comes with the video's result.
-        const double videoBy = engine::Time::time() + limit;
-        auto finished = [live, videoBy] { return !live || live->IsFinished() || engine::Time::time() > videoBy; };
+        const double videoBy = RunningTime() + limit;
+        auto finished = [this, live, videoBy] { return !live || live->IsFinished() || RunningTime() > videoBy; };
         co_await engine::Wait::Until(finished);
         if (live && live->IsFinished()) Step("video over: " + std::to_string(live->RewardedWatched()) + " watched");
       }

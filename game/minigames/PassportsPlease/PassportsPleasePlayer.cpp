@@ -65,8 +65,8 @@ engine::Routine PassportsPleasePlayer::Run(PassportsPleaseMinigameManager* game,
       return !engine::Tween::IsTweening(customer->gameObject()) && !engine::Tween::IsTweening(passport->gameObject()) &&
              passport->transform()->localScale().x >= PassportController::OpenScale - 0.01f;
     };
-    const double deskBy = engine::Time::time() + limit;
-    auto deskOrLimit = [&atDesk, deskBy] { return atDesk() || engine::Time::time() > deskBy; };
+    const double deskBy = RunningTime() + limit;
+    auto deskOrLimit = [this, &atDesk, deskBy] { return atDesk() || RunningTime() > deskBy; };
     co_await engine::Wait::Until(deskOrLimit);
     if (!live || !level || !atDesk()) break;
     engine::Ref<PassportsPleaseCustomerBehaviour> customer(level->CurrentCustomer());
@@ -81,8 +81,8 @@ engine::Routine PassportsPleasePlayer::Run(PassportsPleaseMinigameManager* game,
           if (!hint || !hint->IsEnabled() || hint->IsOpen() || engine::Tween::IsTweening(hint->gameObject())) return false;
         return true;
       };
-      const double freeBy = engine::Time::time() + limit;
-      auto freeOrLimit = [&free, freeBy] { return free() || engine::Time::time() > freeBy; };
+      const double freeBy = RunningTime() + limit;
+      auto freeOrLimit = [this, &free, freeBy] { return free() || RunningTime() > freeBy; };
       co_await engine::Wait::Until(freeOrLimit);
       if (!live || !left || !right) co_return;
       touches.Tap(left->gameObject());
@@ -96,8 +96,8 @@ engine::Routine PassportsPleasePlayer::Run(PassportsPleaseMinigameManager* game,
     const bool wrong = !success && i == 0;
     const bool stampFake = customer->IsFake() != wrong;
     engine::Ref<PassportsPleaseStampBehaviour> stamp(stampFake ? level->_stampFake.Get() : level->_stampReal.Get());
-    const double stampBy = engine::Time::time() + limit;
-    auto stampOrLimit = [stamp, stampBy] { return !stamp || stamp->IsEnabled() || engine::Time::time() > stampBy; };
+    const double stampBy = RunningTime() + limit;
+    auto stampOrLimit = [this, stamp, stampBy] { return !stamp || stamp->IsEnabled() || RunningTime() > stampBy; };
     co_await engine::Wait::Until(stampOrLimit);
     if (!live || !stamp || !stamp->IsEnabled()) break;
     touches.Tap(stamp->gameObject());

@@ -77,7 +77,7 @@ TEST_F(AuctionSaleOffers, NamesEveryDecisionByItsOfferAndItemAndOutsideTheNamesS
   Frames(2);
   int written = 0;
   for (const auto& e : Events()) {
-    if (e.value("name", "").rfind("UI_Button_", 0) != 0) continue;
+    if (e.value("source", "") != "analytics" || e.value("name", "").rfind("UI_Button_", 0) != 0) continue;
     ++written;
     for (const auto& p : e.value("parameters", nlohmann::json::array())) {
       EXPECT_NE(p.value("name", ""), "LevelIndex") << e.dump();
