@@ -30,16 +30,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const auto lines = logs.Take();
   const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_object()) {
+  if (!json.is_object()) return 0;
+  // A refusal names the file or the key, never the value: each line is one of the reader's
+  // forms around a key of the document; any other line may not hold a text value.
+  auto isKey = [&json](const std::string& name) { return json.contains(name); };
+  for (const auto& line : lines) {
+    const auto arrow = line.find("-> ");
+    const std::string rest = arrow == std::string::npos ? line : line.substr(arrow + 3);
+    const std::string unknown = "The SDK settings file names an unknown key ";
+    const std::string wrong = "The SDK setting ";
+    const std::string wrongEnd = " has the wrong type; the built-in value is kept";
+    if (rest.rfind(unknown, 0) == 0 && isKey(rest.substr(unknown.size()))) continue;
+    if (rest.rfind(wrong, 0) == 0 && rest.size() > wrong.size() + wrongEnd.size() &&
+        rest.compare(rest.size() - wrongEnd.size(), wrongEnd.size(), wrongEnd) == 0 &&
+        isKey(rest.substr(wrong.size(), rest.size() - wrong.size() - wrongEnd.size())))
+      continue;
     for (const auto& item : json.items()) {
       if (!item.value().is_string()) continue;
       const auto value = item.value().get<std::string>();
-      // Key names are logged by design: a value that is part of any key proves nothing.
-      bool inAKey = false;
-      for (const auto& other : json.items()) inAKey |= other.key().find(value) != std::string::npos;
-      if (value.size() < 6 || inAKey) continue;
-      for (const auto& line : lines)
-        Check(line.find(value) == std::string::npos, "a log line shows the value of " + item.key() + ": " + line);
+      Check(value.size() < 6 || line.find(value) == std::string::npos,
+            "a log line shows the value of " + item.key() + ": " + line);
     }
   }
   return 0;
