@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
 #include <set>
 #include <tuple>
 
@@ -72,10 +71,11 @@ TEST_F(AdTrackingThroughTheApp, StartsOpportunitiesLadderGoalsAndReportsFollowWh
   const auto run = Play();
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
-  std::smatch shown;
+  // "interstitials R requested, N shown" in the summary.
   const std::string out = run.out;
-  ASSERT_TRUE(std::regex_search(out, shown, std::regex("interstitials \\d+ requested, (\\d+) shown"))) << out;
-  const int n = std::stoi(shown[1]);
+  const auto summary = out.find("interstitials ");
+  ASSERT_NE(summary, std::string::npos) << out;
+  const long n = NumberAfter(out.substr(summary), "requested, ");
   ASSERT_GT(n, 0);
   const auto events = Events();
 
