@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <regex>
 #include <sstream>
 
 #include "tests/app/AppRun.h"
@@ -42,7 +41,14 @@ class TouchedElementApp : public AppFixture {
 };
 
 // "parent/name", as the element's last touch left it or while the finger is on it.
-const std::regex ElementPath(R"(^(\[CachedTrack\((Down|Up)\)\])?[^/\[\]]+/[^/]+$)");
+bool IsElementPath(std::string text) {
+  for (const char* cached : {"[CachedTrack(Down)]", "[CachedTrack(Up)]"})
+    if (text.rfind(cached, 0) == 0) text = text.substr(std::string(cached).size());
+  const auto slash = text.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return false;
+  if (text.find('/', slash + 1) != std::string::npos) return false;
+  return text.substr(0, slash).find_first_of("[]") == std::string::npos;
+}
 
 TEST_F(TouchedElementApp, AfterThePlayersPressesEveryButtonAndLevelEventNamesThePressedElement) {
   // Levels whose every touch lands on a button or a tool: a touch on nothing clears the name.
@@ -58,12 +64,12 @@ TEST_F(TouchedElementApp, AfterThePlayersPressesEveryButtonAndLevelEventNamesThe
   int levelEnds = 0;
   for (const auto& e : events) {
     const std::string trigger = Trigger(e);
-    pressed |= std::regex_match(trigger, ElementPath);
+    pressed |= IsElementPath(trigger);
     if (!pressed || !IsButtonOrLevelEvent(e.name)) continue;
-    EXPECT_TRUE(std::regex_match(trigger, ElementPath)) << e.name << " carries \"" << trigger << "\"";
+    EXPECT_TRUE(IsElementPath(trigger)) << e.name << " carries \"" << trigger << "\"";
     if (e.name == "SDK_LevelComplete") {
       ++levelEnds;
-      EXPECT_TRUE(std::regex_search(trigger, std::regex("Real|Fake|Decision")))
+      EXPECT_TRUE((trigger.find("Real") != std::string::npos || trigger.find("Fake") != std::string::npos || trigger.find("Decision") != std::string::npos))
           << "the level ends on the player's real-or-fake call: " << trigger;
     }
   }

@@ -6,7 +6,6 @@
 // level end more per wheel. A monkey plays ten minutes on the same order without a fault.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
