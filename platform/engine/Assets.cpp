@@ -161,7 +161,12 @@ void Assets::ReleaseHeld(const std::vector<std::string>& order) {
   Run().released = true;
 }
 
-void Assets::ResetRun() { Run() = RunState{}; }
+void Assets::ResetRun() {
+  // A pending load's completions hold its handle, so the load would keep itself alive: a load
+  // dropped unfinished drops its completions.
+  for (auto& op : Run().pending) op->completions.clear();
+  Run() = RunState{};
+}
 
 void Assets::ResetRegistry() {
   R() = Registry{};

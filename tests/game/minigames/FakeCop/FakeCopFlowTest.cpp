@@ -24,7 +24,8 @@ class FakeCopLevels : public FakeCopFixture, public ::testing::WithParamInterfac
 TEST_P(FakeCopLevels, TheLastItemGivesSuccessAndTheFinishTwoSecondsLater) {
   StartOn(GetParam().level);
   EXPECT_TRUE(Game()->HideRestartButton());
-  auto* player = Module().AddPlayer(*Game());
+  // Held by reference: the player goes with the game once it has finished.
+  engine::Ref<::MiniGames::ScriptedPlayer> player(Module().AddPlayer(*Game()));
   player->Play(Game(), GetParam().success);
   const int items = static_cast<int>(Control()->Items().size());
   ASSERT_TRUE(AdvanceUntil([this, items] { return Control()->CheckedCount() == items; }, 30)) << ContractJoined();
@@ -42,7 +43,7 @@ TEST_P(FakeCopLevels, TheLastItemGivesSuccessAndTheFinishTwoSecondsLater) {
     EXPECT_EQ(entry.rfind("stage", 0), std::string::npos) << entry;
     EXPECT_TRUE(entry.rfind("score", 0) != 0 || entry == "score 50") << "only the level's end score: " << entry;
   }
-  EXPECT_TRUE(player->Finished());
+  EXPECT_TRUE(!player || player->Finished());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FakeCopLevels,
