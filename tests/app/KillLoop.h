@@ -133,10 +133,8 @@ class KillLoop {
       if (!text || !nlohmann::json::accept(*text)) report.faults.push_back(at + ": playerData.bin is not whole JSON");
     }
     const auto settings = Read(Data() / "settings.json");
-    if (!settings) {
-      if (data) report.faults.push_back(at + ": playerData.bin exists without settings.json");
-      return std::nullopt;
-    }
+    // None before the settings store's first save (the SDK store may have written already).
+    if (!settings) return std::nullopt;
     if (!nlohmann::json::accept(*settings)) {
       report.faults.push_back(at + ": settings.json is not whole JSON (" + std::to_string(settings->size()) + " bytes)");
       return std::nullopt;
