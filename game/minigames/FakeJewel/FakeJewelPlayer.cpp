@@ -25,6 +25,7 @@ constexpr float MoveSeconds = 0.4f;
 constexpr double SettleSeconds = 0.4;
 constexpr double SprayLimit = 2;
 constexpr double DecisionDelay = 0.3;
+constexpr int DropAttempts = 3;
 
 // The d-pad ratio that steers the bottle's trigger onto the world point.
 engine::Vector2 RatioFor(const FakeJewel_FisfisBehaviour& bottle, const engine::Vector3& world) {
@@ -74,18 +75,21 @@ engine::Routine FakeJewelPlayer::Run(FakeJewel_Minigame* game, Options options) 
   if (!dragDrop || !spray) co_return;
   engine::Ref<FakeJewel_FisfisStage> sprayStage(spray);
 
-  // Each part dropped on its place.
+  // Each part dropped on its place. A part that did not follow the finger (its drag fell in a
+  // pause of the game) is sent back on release: once it is back, it is dragged again.
   std::vector<engine::Ref<FakeJewel_DragObject>> parts(dragDrop->_objects.begin(), dragDrop->_objects.end());
   for (const auto& part : parts) {
-    if (!part || !part->_place) continue;
-    touches.Press(Finger, ScreenPoint(game, part->transform()->position()));
-    touches.MoveOver(Finger, ScreenPoint(game, part->_place->transform()->position()), MoveSeconds);
-    co_await engine::Wait::Until(idle);
-    co_await engine::Wait::Seconds(SettleSeconds);
-    touches.Release(Finger);
-    co_await engine::Wait::Until(idle);
-    if (!live || !part) co_return;
-    Step(part->enableInput ? "part sent back" : "part placed");
+    for (int attempt = 0; attempt < DropAttempts && part && part->_place && part->enableInput; ++attempt) {
+      touches.Press(Finger, ScreenPoint(game, part->transform()->position()));
+      touches.MoveOver(Finger, ScreenPoint(game, part->_place->transform()->position()), MoveSeconds);
+      co_await engine::Wait::Until(idle);
+      co_await engine::Wait::Seconds(SettleSeconds);
+      touches.Release(Finger);
+      co_await engine::Wait::Until(idle);
+      if (!live || !part) co_return;
+      Step(part->enableInput ? "part sent back" : "part placed");
+      if (part->enableInput) co_await engine::Wait::Seconds(SettleSeconds);
+    }
   }
 
   // The spray: the d-pad held and steered over each spot.

@@ -1,7 +1,8 @@
 #pragma once
 // The scripted player of the jewel inspection: with the level sheet in hand it drops each
-// loose part on its place, steers the spray bottle with the d-pad over each spot and lets go,
-// then taps Real or Fake as the sheet says (right for a success, wrong for a failure).
+// loose part on its place (again once a part is sent back), steers the spray bottle with the
+// d-pad over each spot and lets go, then taps Real or Fake as the sheet says (right for a
+// success, wrong for a failure).
 #include "game/minigames/ScriptedPlayer.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"

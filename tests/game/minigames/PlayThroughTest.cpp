@@ -52,9 +52,7 @@ TEST_P(PausedPlayThrough, WinsTheFirstLevelAcrossALongPause) {
 
 std::vector<MiniGameSystem::GameData::MiniGameTypes> EveryGame() {
   std::vector<MiniGameSystem::GameData::MiniGameTypes> kinds;
-  for (const auto& module : ::MiniGames::AllMiniGames())
-    // Known fault, open: a jewel part held across the pause is sent back and its player stops.
-    if (module.Kind != MiniGameSystem::GameData::MiniGameTypes::FakeJewel) kinds.push_back(module.Kind);
+  for (const auto& module : ::MiniGames::AllMiniGames()) kinds.push_back(module.Kind);
   return kinds;
 }
 
