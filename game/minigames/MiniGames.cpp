@@ -15,6 +15,7 @@
 #include "game/minigames/FakeSignature/FakeSignatureTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
+#include "game/minigames/Fakeantics/FakeanticsTemplate.h"
 #include "game/minigames/FindDifferences/FindDifferencesTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
@@ -55,6 +56,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeNews_Minigame::FakeNewsScripts::FakeNewsModule(),
       FakeCop_Minigame::FakeCopScripts::FakeCopModule(),
       SerialNumber_Minigame::SerialNumberScripts::SerialNumberModule(),
+      Fakeantics::FakeanticsModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
