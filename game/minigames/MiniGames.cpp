@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/minigames/ArtPiece/ArtPieceTemplate.h"
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
@@ -61,6 +62,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
+      ArtPiece_Minigame::ArtPieceScripts::ArtPieceModule(),
   };
   return Modules;
 }
