@@ -11,6 +11,7 @@
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
 #include "game/minigames/FakeJewel/FakeJewelTemplate.h"
+#include "game/minigames/FakeKatana/FakeKatanaTemplate.h"
 #include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
 #include "game/minigames/FakeNews/FakeNewsTemplate.h"
 #include "game/minigames/FakeSignature/FakeSignatureTemplate.h"
@@ -63,6 +64,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
       ArtPiece_Minigame::ArtPieceScripts::ArtPieceModule(),
+      FakeKatana::FakeKatanaModule(),
   };
   return Modules;
 }
