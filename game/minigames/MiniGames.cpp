@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/minigames/ArtPiece/ArtPieceTemplate.h"
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
@@ -10,11 +11,13 @@
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
 #include "game/minigames/FakeID/FakeIDTemplate.h"
 #include "game/minigames/FakeJewel/FakeJewelTemplate.h"
+#include "game/minigames/FakeKatana/FakeKatanaTemplate.h"
 #include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
 #include "game/minigames/FakeNews/FakeNewsTemplate.h"
 #include "game/minigames/FakeSignature/FakeSignatureTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
+#include "game/minigames/Fakeantics/FakeanticsTemplate.h"
 #include "game/minigames/FindDifferences/FindDifferencesTemplate.h"
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
@@ -55,10 +58,13 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeNews_Minigame::FakeNewsScripts::FakeNewsModule(),
       FakeCop_Minigame::FakeCopScripts::FakeCopModule(),
       SerialNumber_Minigame::SerialNumberScripts::SerialNumberModule(),
+      Fakeantics::FakeanticsModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
+      ArtPiece_Minigame::ArtPieceScripts::ArtPieceModule(),
+      FakeKatana::FakeKatanaModule(),
   };
   return Modules;
 }

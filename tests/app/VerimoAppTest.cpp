@@ -113,7 +113,7 @@ TEST_F(VerimoApp, SecondRunResumesAtTheSavedLevelWithTheMoneyKept) {
   EXPECT_TRUE(second.Has("progress loaded: next level 3, money " + std::to_string(money))) << second.out;
   const auto startedLines = second.LevelsStarted();
   ASSERT_FALSE(startedLines.empty());
-  EXPECT_EQ(startedLines.front(), "level 4 (Qa, FakeSignature) started") << "level 3 is skipped";
+  EXPECT_EQ(startedLines.front(), "level 3 (Wa, Fakeantics) started");
   EXPECT_GT(second.Summary("money"), money);
 }
 

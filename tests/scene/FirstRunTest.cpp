@@ -42,11 +42,11 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
   EXPECT_GT(GameDataManager::Score(), moneyAfterFirst);
   EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
   ASSERT_TRUE(RunUntil([this] { return started.size() == 3; }, 60));
-  EXPECT_EQ(started[2], LevelIDs::Qa);
-  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 3) << "level 4";
+  EXPECT_EQ(started[2], LevelIDs::Wa);
+  EXPECT_EQ(LevelManager::Session.CurrentLevelIndex(), 2) << "level 3";
   ASSERT_TRUE(RunUntilLevelEnds(3));
   EXPECT_TRUE(results[2]);
-  EXPECT_EQ(GameDataManager::CurrentLevel(), 4);
+  EXPECT_EQ(GameDataManager::CurrentLevel(), 3);
   Frames(2);
 
   const auto events = Events();
@@ -69,7 +69,7 @@ TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresThePro
       EXPECT_FALSE(Parameter(e, "LevelTag").empty()) << name << " carries the game progress";
     }
   }
-  EXPECT_EQ(skipped, (std::vector<std::string>{"Wa"}));
+  EXPECT_EQ(skipped, std::vector<std::string>{});
   EXPECT_EQ(counts["SDK_LevelStart"], 3);
   EXPECT_EQ(counts["SDK_LevelComplete"], 3);
   EXPECT_GE(counts["GD_StageComplete"], 3);
