@@ -23,6 +23,7 @@
 #include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
+#include "game/minigames/ProductLine/ProductLineTemplate.h"
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
@@ -57,6 +58,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeCop_Minigame::FakeCopScripts::FakeCopModule(),
       SerialNumber_Minigame::SerialNumberScripts::SerialNumberModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
+      ProductLine::ProductLineModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       ElectronicsChecker_Minigame::ElectronicsCheckerScripts::ElectronicsCheckerModule(),

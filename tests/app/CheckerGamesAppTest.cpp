@@ -1,6 +1,7 @@
-// The levels of the electronics check through the app, in one remote order: each won in win
-// mode and lost (second-chance popup) in lose mode by its scripted player, none skipped, and
-// no error beyond those by design.
+// The levels of the product line and the electronics check through the app, in one remote
+// order: each won in win mode and, in lose mode, lost (second-chance popup) by its scripted
+// player, the product line (which cannot be lost) won; none skipped, and no error beyond those
+// by design.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@ namespace {
 
 const std::vector<OrderedLevel>& Order() {
   static const std::vector<OrderedLevel> order = {
+      {"Za", "ProductLine", false},
       {"ACa", "ElectronicsChecker", true},
       {"ACb", "ElectronicsChecker", true},
       {"ACc", "ElectronicsChecker", true},
