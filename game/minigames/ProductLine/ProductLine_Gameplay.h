@@ -19,6 +19,9 @@ class ProductLine_Gameplay : public engine::Behaviour {
 
   void InitGameplay(int levelIndex);
   void FinishGame(bool success);
+  // The family's stage hooks: this game has no stages.
+  void GiveScore() {}
+  void StartFakeRealStage(bool) {}
 
   ProductLine_Level* CurrentLevel() const { return _currentLevel.Get(); }
   bool IsGameFinished() const { return _gameFinished; }

@@ -35,6 +35,8 @@ class ProductLine_Minigame : public MiniGameSystem::Managers::MiniGameManager {
   void OnDestroy() override;
 
   int LevelIndex() const { return _levelIndex; }
+  // A stage report for authored content; no code calls it.
+  void SendStageComplete() { StageCompleted(true); }
 
  private:
   void FinishGame(bool success);
