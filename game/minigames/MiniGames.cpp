@@ -6,6 +6,7 @@
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
+#include "game/minigames/ElectronicsChecker/ElectronicsCheckerTemplate.h"
 #include "game/minigames/FakeCop/FakeCopTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
@@ -25,6 +26,7 @@
 #include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
+#include "game/minigames/ProductLine/ProductLineTemplate.h"
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
@@ -60,8 +62,10 @@ std::span<const MiniGameModule> AllMiniGames() {
       SerialNumber_Minigame::SerialNumberScripts::SerialNumberModule(),
       Fakeantics::FakeanticsModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
+      ProductLine::ProductLineModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
+      ElectronicsChecker_Minigame::ElectronicsCheckerScripts::ElectronicsCheckerModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
       ArtPiece_Minigame::ArtPieceScripts::ArtPieceModule(),
       FakeKatana::FakeKatanaModule(),
