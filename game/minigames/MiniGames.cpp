@@ -19,6 +19,7 @@
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/LightweightFake/LightweightFakeTemplate.h"
 #include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
@@ -59,6 +60,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
+      LightweightFakes_Minigame::LightweightFakesScripts::LightweightFakeModule(),
   };
   return Modules;
 }
