@@ -28,6 +28,7 @@
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
 #include "game/minigames/SerialNumber/SerialNumberTemplate.h"
+#include "game/minigames/SkeletonExpert/SkeletonExpertTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 #include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
 
@@ -63,6 +64,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
       LightweightFakes_Minigame::LightweightFakesScripts::LightweightFakeModule(),
       DNAPuzzle_Minigame::DNAPuzzleScripts::DNAPuzzleModule(),
+      SkeletonExpert_Minigame::SkeletonExpertScripts::SkeletonExpertModule(),
   };
   return Modules;
 }
