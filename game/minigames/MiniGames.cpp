@@ -27,6 +27,7 @@
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
+#include "game/minigames/SadUnboxing/SadUnboxingTemplate.h"
 #include "game/minigames/SerialNumber/SerialNumberTemplate.h"
 #include "game/minigames/SkeletonExpert/SkeletonExpertTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
@@ -65,6 +66,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       LightweightFakes_Minigame::LightweightFakesScripts::LightweightFakeModule(),
       DNAPuzzle_Minigame::DNAPuzzleScripts::DNAPuzzleModule(),
       SkeletonExpert_Minigame::SkeletonExpertScripts::SkeletonExpertModule(),
+      SadUnboxing::SadUnboxingModule(),
   };
   return Modules;
 }
