@@ -6,6 +6,7 @@
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
+#include "game/minigames/DNAPuzzle/DNAPuzzleTemplate.h"
 #include "game/minigames/ElectronicsChecker/ElectronicsCheckerTemplate.h"
 #include "game/minigames/FakeCop/FakeCopTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
@@ -23,6 +24,7 @@
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/LightweightFake/LightweightFakeTemplate.h"
 #include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
@@ -30,7 +32,9 @@
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
+#include "game/minigames/SadUnboxing/SadUnboxingTemplate.h"
 #include "game/minigames/SerialNumber/SerialNumberTemplate.h"
+#include "game/minigames/SkeletonExpert/SkeletonExpertTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 #include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
 
@@ -69,6 +73,10 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
       ArtPiece_Minigame::ArtPieceScripts::ArtPieceModule(),
       FakeKatana::FakeKatanaModule(),
+      LightweightFakes_Minigame::LightweightFakesScripts::LightweightFakeModule(),
+      DNAPuzzle_Minigame::DNAPuzzleScripts::DNAPuzzleModule(),
+      SkeletonExpert_Minigame::SkeletonExpertScripts::SkeletonExpertModule(),
+      SadUnboxing::SadUnboxingModule(),
   };
   return Modules;
 }
