@@ -58,6 +58,9 @@ std::optional<RaycastHit> Physics::PickCollider(const Camera& camera, const Vect
                                          QueryTriggerInteraction::UseGlobal);
 }
 
+void Physics::SyncTransforms() { ++PhysicsWorld::Current().syncTransformsCalls; }
+int Physics::SyncTransformsCalls() { return PhysicsWorld::Current().syncTransformsCalls; }
+
 Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity; }
 void Physics::SetGravity(const Vector3& g) { PhysicsWorld::Current().gravity = Vec::IsFinite(g) ? g : Vector3(0.0f); }
 bool Physics::queriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers; }
