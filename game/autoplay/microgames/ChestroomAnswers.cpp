@@ -4,6 +4,8 @@
 // are opened while keys remain; accepting then asks once for the extra keys and for the
 // rewarded chest's video before using the extra keys (the room then leaves by itself);
 // declining, or no extra keys, leaves.
+#include <functional>
+#include <set>
 #include <string>
 
 #include "game/autoplay/Autoplayer.h"
@@ -49,12 +51,11 @@ T* OpenMicroGame() {
 
 bool Live(const engine::Button* button) { return button && button->isActiveAndEnabled(); }
 
-// Waits until the condition holds or the time is up; true when it held.
-engine::Routine WaitFor(std::function<bool()> condition, bool* held) {
+// A wait until the condition holds or the time is up. Closures that own something are named
+// before the co_await that uses them (GCC 12 destroys a closure made inside it twice).
+engine::WaitRequest Within(const std::function<bool()>& condition) {
   const double until = engine::Time::realtimeSinceStartup() + GiveUpSeconds;
-  auto done = [condition, until] { return condition() || engine::Time::realtimeSinceStartup() > until; };
-  co_await engine::Wait::Until(done);
-  *held = condition();
+  return engine::Wait::UntilFunction([condition, until] { return condition() || engine::Time::realtimeSinceStartup() > until; });
 }
 
 }  // namespace
@@ -67,15 +68,17 @@ bool KeyBubbleExpected() {
 
 engine::Routine WaitForTheKeyAndTheRoom() {
   auto* host = GameManager::MicroGameSystemManager();
-  bool held = false;
   // The key collection opens (its load may still be under way).
-  co_await WaitFor([host] { return OpenMicroGame<ChestroomKeySystemMicroGame>() || !host || host->PendingLoads() == 0; }, &held);
+  const std::function<bool()> opened = [host] { return OpenMicroGame<ChestroomKeySystemMicroGame>() || !host || host->PendingLoads() == 0; };
+  co_await Within(opened);
   auto* keys = OpenMicroGame<ChestroomKeySystemMicroGame>();
   if (!keys) co_return;
   engine::Ref<ChestroomKeySystemMicroGame> ref(keys);
-  co_await WaitFor([ref] { return !ref || ref->IsDeactivated() || (ref->IsThisLevelCollected() && !ref->IsKeyFlying()); }, &held);
+  const std::function<bool()> won = [ref] { return !ref || ref->IsDeactivated() || (ref->IsThisLevelCollected() && !ref->IsKeyFlying()); };
+  co_await Within(won);
   // A room that the key opened has closed again.
-  co_await WaitFor([host] { return !host || (host->PendingLoads() == 0 && !OpenMicroGame<ChestroomMicroGame>()); }, &held);
+  const std::function<bool()> roomClosed = [host] { return !host || (host->PendingLoads() == 0 && !OpenMicroGame<ChestroomMicroGame>()); };
+  co_await Within(roomClosed);
   co_await engine::Wait::NextFrame();
 }
 
@@ -88,11 +91,10 @@ engine::Routine AnswerChestroomKeySystem(engine::Ref<Autoplayer> player, engine:
     auto* bubble = overlay ? overlay->KeyBubble() : nullptr;
     return bubble && !bubble->IsBlocked() ? bubble->gameObject() : nullptr;
   };
-  auto reachable = [keys, bubbleOf] {
+  const std::function<bool()> reachable = [keys, bubbleOf] {
     return !keys || keys->IsClosing() || keys->IsThisLevelCollected() || FloatingItemTapPoint(bubbleOf()).has_value();
   };
-  bool held = false;
-  co_await WaitFor(reachable, &held);
+  co_await Within(reachable);
   if (!player || !keys || keys->IsClosing() || keys->IsThisLevelCollected()) co_return;
   if (!TapFloatingItem(bubbleOf())) co_return;
   player->Say("autoplay: ChestroomKeySystem: tapping the key bubble (keys " +
@@ -102,16 +104,19 @@ engine::Routine AnswerChestroomKeySystem(engine::Ref<Autoplayer> player, engine:
 engine::Routine AnswerChestroom(engine::Ref<Autoplayer> player, engine::Ref<MicroGameManager> microGame, bool accept) {
   engine::Ref<ChestroomMicroGame> room(dynamic_cast<ChestroomMicroGame*>(microGame.Get()));
   if (!room) co_return;
-  auto gone = [room] { return !room || room->IsClosing() || room->IsDeactivated(); };
-  bool held = false;
+  const std::function<bool()> gone = [room] { return !room || room->IsClosing() || room->IsDeactivated(); };
+  const std::function<bool()> videoReady = [gone] { return gone() || com::quillop::sdk::QuillopSDK::IsRewardedAdReady(); };
   bool askedForKeys = false;
   bool askedForChest = false;
+  std::set<const ChestBehaviour*> tapped;
   for (;;) {
     co_await engine::Wait::Realtime(ChestPauseSeconds);
     if (!player || gone()) co_return;
     // The rewarded chest, once the extra keys are granted (before they are used up).
     if (accept && room->ExtraKeysGranted() && !askedForChest) {
       askedForChest = true;
+      co_await Within(videoReady);
+      if (gone()) co_return;
       for (const auto& chest : room->_chests) {
         auto* rewarded = dynamic_cast<RewardedChestBehaviour*>(chest.Get());
         if (!rewarded || rewarded->IsClickBlocked()) continue;
@@ -120,31 +125,42 @@ engine::Routine AnswerChestroom(engine::Ref<Autoplayer> player, engine::Ref<Micr
         engine::TouchScript::Get().Tap(rewarded->gameObject(), ChestFinger);
         engine::Ref<RewardedChestBehaviour> ref(rewarded);
         co_await engine::Wait::Realtime(ChestPauseSeconds);
-        co_await WaitFor([ref, gone] { return gone() || !ref || !ref->IsClickBlocked() || ref->ContainingMoney() > 0; }, &held);
+        const std::function<bool()> answered = [ref, gone] { return gone() || !ref || !ref->IsClickBlocked() || ref->ContainingMoney() > 0; };
+        co_await Within(answered);
       }
       continue;
     }
     if (room->GetUsableKey()) {
+      // A closed chest not tapped yet (a tap that reached none is not repeated on it).
       ChestBehaviour* closed = nullptr;
       for (const auto& chest : room->_chests)
-        if (auto* c = dynamic_cast<ChestBehaviour*>(chest.Get()); c && !c->IsOpened()) {
+        if (auto* c = dynamic_cast<ChestBehaviour*>(chest.Get()); c && !c->IsOpened() && !tapped.contains(c)) {
           closed = c;
           break;
         }
       if (!closed) break;
+      tapped.insert(closed);
       player->Say("autoplay: Chestroom: opening a chest with a key");
       engine::TouchScript::Get().Tap(closed->gameObject(), ChestFinger);
       continue;
     }
     // The keys are used up: the offer and the leave button come.
-    co_await WaitFor([room, gone] { return gone() || Live(room->_noThanksButton.Get()); }, &held);
+    const std::function<bool()> offered = [room, gone] { return gone() || Live(room->_noThanksButton.Get()); };
+    co_await Within(offered);
     if (gone()) co_return;
     if (accept && !askedForKeys && !room->ExtraKeysGranted() && Live(room->_rewardedButton.Get())) {
       askedForKeys = true;
+      // A video another screen just used takes a moment to come back.
+      co_await Within(videoReady);
+      if (gone()) co_return;
       player->Say("autoplay: Chestroom: more keys");
       player->CountVideoAsked();
-      player->PressFor(room->_rewardedButton.Get(), "more keys");
-      co_await WaitFor([room, gone] { return gone() || room->ExtraKeysGranted() || Live(room->_rewardedButton.Get()); }, &held);
+      if (!player->PressFor(room->_rewardedButton.Get(), "more keys")) break;
+      // The buttons stay off until the result; on again at once when no video was available.
+      co_await engine::Wait::Until([] { return engine::TouchScript::Get().Idle(); });
+      co_await engine::Wait::NextFrame();
+      const std::function<bool()> granted = [room, gone] { return gone() || room->ExtraKeysGranted() || Live(room->_rewardedButton.Get()); };
+      co_await Within(granted);
       if (room && room->ExtraKeysGranted()) continue;
       player->Say("autoplay: Chestroom: no extra keys");
     }
@@ -153,7 +169,13 @@ engine::Routine AnswerChestroom(engine::Ref<Autoplayer> player, engine::Ref<Micr
   if (!player || gone()) co_return;
   player->Say("autoplay: Chestroom: leaving");
   player->CountNoThanks();
-  player->PressFor(room->_noThanksButton.Get(), "leave");
+  if (Live(room->_noThanksButton.Get())) {
+    player->PressFor(room->_noThanksButton.Get(), "leave");
+    co_return;
+  }
+  // Keys left but no chest within reach: the leave button is not offered yet.
+  player->Say("autoplay: Chestroom: no chest within reach");
+  room->OnNoThanksClicked();
 }
 
 }  // namespace Autoplay

@@ -90,18 +90,20 @@ GameObject* BuildChestroomTemplate(Transform* parent) {
   main->SetActive(false);
   room->_mainObject = main;
 
-  auto* camera = Child("RoomCamera", main->transform(), Vector3(0, 3, -9))->AddComponent<engine::Camera>();
+  auto* camera = Child("RoomCamera", main->transform(), Vector3(0, 3, -12))->AddComponent<engine::Camera>();
   camera->fieldOfView = 50;
   camera->depth = RoomCameraDepth;
   camera->cullingMask = ~UI::Overlays::FloatingItemsMask();
   camera->gameObject()->AddComponent<engine::PhysicsRaycaster>()->eventMask = ~UI::Overlays::FloatingItemsMask();
 
-  // Four places in the back row, three in the front row.
+  // Four places in the back row, raised so that the front row hides none, three in the front
+  // row; all in the camera's view.
   auto* places = Child("Places", main->transform());
   for (int i = 0; i < ChestPlaceCount; ++i) {
     const bool back = i < 4;
-    const float x = back ? -3.0f + 2.0f * static_cast<float>(i) : -2.0f + 2.0f * static_cast<float>(i - 4);
-    room->_chestParents.emplace_back(Child("Place_" + std::to_string(i), places->transform(), Vector3(x, 0, back ? 2.0f : 0.0f))->transform());
+    const float x = back ? -2.25f + 1.5f * static_cast<float>(i) : -1.5f + 1.5f * static_cast<float>(i - 4);
+    room->_chestParents.emplace_back(
+        Child("Place_" + std::to_string(i), places->transform(), Vector3(x, back ? 1.2f : 0.0f, back ? 2.0f : 0.0f))->transform());
   }
   auto* chests = Child("Chests", main->transform());
   for (int i = 0; i < PrimaryKeyChests + SecondaryKeyChests; ++i) {

@@ -13,14 +13,15 @@
 #include "game/framework/tween/TweenWrapper.h"
 #include "game/microgames/ChestroomKeySystem/Floating3DRewardedKeyBubbleOverlayUI.h"
 #include "game/microgames/ChestroomKeySystem/KeySlotsRect3DOverlayUI.h"
-#include "game/microgames/MicroGameManager.h"
+#include "game/microgames/MicroGameTemplate.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ScopedConnections.h"
 
 namespace MiniGameSystem::GameMechBehaviours::MicroGames {
 
-class ChestroomKeySystemMicroGame : public MicroGameManager {
+// Its buttons and other operations are the template's empty ones.
+class ChestroomKeySystemMicroGame : public MicroGameTemplate {
  public:
   using Action = std::function<void()>;
   static constexpr int KeysForTheRoom = 3;
@@ -50,13 +51,6 @@ class ChestroomKeySystemMicroGame : public MicroGameManager {
   void OnJustBeforeMicroGameActivated() override;
   void OnJustAfterMicroGameActivated() override;
   void OnJustBeforeMicroGameDeActivated() override;
-  void OnJustAfterMicroGameDeActivated() override {}
-  void HandleRewardedButtonEvent() override {}
-  void HandleMoneyButtonEvent() override {}
-  void HandleNoThanksButtonEvent() override {}
-  void DoOnRewardedAdWatched() override {}
-  void DoOnBoughtWithMoney() override {}
-  void DoOnNoThanksClicked() override {}
 
  private:
   void KeyLanded(const Action& onFinished);

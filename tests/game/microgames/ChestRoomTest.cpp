@@ -195,6 +195,21 @@ TEST_F(ChestRoom, TheExtraKeysAreUsableAndTheRoomLeavesASecondAfterTheyAreUsedUp
   EXPECT_EQ(journal.Count("event UI_Screen_ChestRoom_Close"), 1u);
 }
 
+TEST_F(ChestRoom, ARewardedChestsPendingVideoGoesWithTheRoom) {
+  StartRoom(8);
+  ASSERT_TRUE(VideoReady());
+  const int before = GameDataManager::Score();
+  TapChest(RewardedChest());
+  ASSERT_TRUE(RewardedChest()->IsClickBlocked());
+  engine::Ref<RewardedChestBehaviour> chest(RewardedChest());
+  Room()->OnNoThanksClicked();
+  ASSERT_TRUE(AdvanceUntil([this, &chest] { return Room() == nullptr && !chest; }, 2));
+  ASSERT_TRUE(AdvanceUntil([this] { return !Mediation().showing(); }, 6));
+  Advance(1.5);
+  EXPECT_TRUE(opened.empty()) << "nothing pays for a room that has gone";
+  EXPECT_EQ(GameDataManager::Score(), before);
+}
+
 enum class ChestVideo { None, Watched, NotWatched };
 
 struct RewardedChestCase {
