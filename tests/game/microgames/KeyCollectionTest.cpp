@@ -181,6 +181,26 @@ TEST_F(KeyCollection, TheThirdKeyByATapPausesTheMiniGameAndOpensTheRoomUntilItIs
   EXPECT_EQ(journal.Count("event UI_Screen_ChestRoom_Close"), 1u);
 }
 
+TEST_F(KeyCollection, ADamagedStoredCountShowsAndFillsOnlyTheSlotsThereAre) {
+  // More keys than slots: all three shown, and the room is due at once.
+  HoldKeys(7);
+  remote["KeyUsingGames"] = "A";
+  StartGame("\"Aa\",\"Ab\"");
+  ASSERT_TRUE(AdvanceUntil([this] { return Room() != nullptr; }, 3)) << journal.Joined();
+  EXPECT_EQ(GameDataManager::KeyCount(), 0);
+}
+
+TEST_F(KeyCollection, ANegativeStoredCountShowsNoKeyAndTheKeyLandsInTheFirstSlot) {
+  HoldKeys(-2);
+  StartKeyLevel();
+  const auto& slots = Keys()->_keySlots->Slots();
+  for (const auto& slot : slots) EXPECT_FALSE(slot->Slot()->IsKeyShown());
+  ASSERT_TRUE(WinKeyByTap());
+  EXPECT_TRUE(slots[0]->Slot()->IsKeyShown());
+  ASSERT_TRUE(PlayToEnd(true));
+  ASSERT_TRUE(AdvanceUntil([this] { return journal.Count("level completed") > 0; }, 5)) << "the level still ends";
+}
+
 struct DueCase {
   const char* name;
   bool tapAsTheLevelCloses;
