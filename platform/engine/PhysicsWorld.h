@@ -55,8 +55,6 @@ class PhysicsWorld : public EngineSystem {
   Vector3 gravity{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers = true;
   float groundHeight = 0.0f;
-  // Calls of Physics::SyncTransforms in this run.
-  int syncTransformsCalls = 0;
   bool groundEnabled = true;
   float groundFriction = 0.6f;
 
