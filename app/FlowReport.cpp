@@ -6,7 +6,9 @@
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/framework/managers/MiniGameSystemManager.h"
+#include "game/microgames/Chestroom/BaseChestBehaviour.h"
 #include "game/microgames/MicroGameSystemManager.h"
+#include "game/ui/overlays/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "platform/engine/Time.h"
 #include "platform/services/mediation/MediationSdk.h"
 #include "sdk/core/QuillopSDK.h"
@@ -125,6 +127,17 @@ void FlowReport::WatchMicroGames() {
     // at once and before the level chain goes on.
     microGame->AfterDeactivatedFinished.Subscribe([this, record] { _closingMicroGame = record; });
   });
+  // The keys held, the chests' and the money bubbles' pay.
+  GameDataManager::KeyCountUpdated.Subscribe([this] { Line("keys " + std::to_string(GameDataManager::KeyCount())); });
+  MiniGameSystem::GameMechBehaviours::MicroGames::BaseChestBehaviour::ChestOpened.Subscribe(
+      [this](int amount, bool rewarded, bool primary) {
+        Line(std::string(rewarded ? "rewarded chest" : "chest") + " opened: paid " + std::to_string(amount) +
+             (primary ? " money" : " secondary money"));
+      });
+  MiniGameSystem::UI::Overlays::Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Subscribe(
+      [this](int amount, bool secondary, const MiniGameSystem::GameData::FeedbackTypeList&) {
+        Line("money bubble paid " + std::to_string(amount) + (secondary ? " secondary money" : " money"));
+      });
   MicroGameSystemManager::MicroGameFinished.Subscribe([this](bool rewarded) {
     if (!_closingMicroGame) return;  // a request that could not open
     const auto record = *_closingMicroGame;

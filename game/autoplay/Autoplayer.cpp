@@ -1,6 +1,7 @@
 #include "game/autoplay/Autoplayer.h"
 
 #include "game/autoplay/ButtonPress.h"
+#include "game/autoplay/FloatingItemTaps.h"
 #include "game/autoplay/microgames/MicroGameAnswers.h"
 #include "game/microgames/MicroGameSystemManager.h"
 #include "game/framework/managers/GameManager.h"
@@ -12,6 +13,7 @@
 #include "game/minigames/MiniGames.h"
 #include "game/minigames/ScriptedPlayer.h"
 #include "game/ui/overlays/AndroidRateUs.h"
+#include "game/ui/overlays/Floating3DItemOverlayUI.h"
 #include "game/ui/popups/LevelEndPopupUI.h"
 #include "game/ui/popups/RewardedOptionPopupUI.h"
 #include "game/ui/popups/x3CollectPopupUIVariant.h"
@@ -134,7 +136,20 @@ engine::Routine Autoplayer::PlayWhenScreenIsFree(engine::Ref<MiniGameManager> ga
   PlayWithItsPlayer(game.Get(), *module, win);
 }
 
-void Autoplayer::PlayWithItsPlayer(MiniGameManager* game, const ::MiniGames::MiniGameModule& module, bool win) {
+engine::Routine Autoplayer::PlayAfterTheKey(engine::Ref<MiniGameManager> game, const ::MiniGames::MiniGameModule* module,
+                                            bool win) {
+  Step("autoplay: waiting for the key bubble");
+  co_await WaitForTheKeyAndTheRoom();
+  if (!game || game.Get() != MiniGameSystemManager::CurrentMiniGameManager.Get()) co_return;
+  PlayWithItsPlayer(game.Get(), *module, win, true);
+}
+
+void Autoplayer::PlayWithItsPlayer(MiniGameManager* game, const ::MiniGames::MiniGameModule& module, bool win,
+                                   bool afterTheKey) {
+  if (!afterTheKey && _mode != Mode::Lose && KeyBubbleExpected()) {
+    StartRoutine(PlayAfterTheKey(game, &module, win));
+    return;
+  }
   const std::string typeName(MiniGameSystem::GameData::ToString(module.Kind));
   // On the mini-game's own object: the player and its touches' routine end with the mini-game.
   auto* player = module.AddPlayer ? module.AddPlayer(*game) : nullptr;
@@ -225,7 +240,46 @@ engine::Routine Autoplayer::AnswerLevelEnd(engine::Ref<x3CollectPopupUIVariant> 
   Press(offer->_noThanksButton.Get(), "no thanks");
 }
 
+void Autoplayer::TapMoneyBubbles() {
+  if (_mode == Mode::Lose || _moneyBubble.IsRunning()) return;
+  auto* screens = GameManager::UIManager();
+  if (!screens) return;
+  using MiniGameSystem::UI::Overlays::Floating3DItemOverlayUI;
+  using MiniGameSystem::UI::Overlays::Floating3DRewardedMoneyBubbleUIElement;
+  for (const auto type : {OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI, OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI}) {
+    auto* overlay = screens->GetOverlayUI<Floating3DItemOverlayUI>(type);
+    auto* bubble = overlay && overlay->IsOpen() ? dynamic_cast<Floating3DRewardedMoneyBubbleUIElement*>(overlay->Element()) : nullptr;
+    if (!bubble || bubble->IsBlocked() || !bubble->MoneyBubble() || !FloatingItemTapPoint(bubble->MoneyBubble())) continue;
+    bool live = false;
+    for (const auto& collider : bubble->Colliders()) live = live || (collider && collider->enabled());
+    if (!live) continue;
+    if (_lastMoneyBubble.Get() != bubble->MoneyBubble()) {
+      _lastMoneyBubble = bubble->MoneyBubble();
+      _moneyBubbleTaps = 0;
+    }
+    if (_moneyBubbleTaps >= VideoAttempts) continue;
+    ++_moneyBubbleTaps;
+    _moneyBubble = StartRoutine(TapMoneyBubble(bubble));
+    return;
+  }
+}
+
+engine::Routine Autoplayer::TapMoneyBubble(engine::Ref<MiniGameSystem::UI::Overlays::Floating3DRewardedMoneyBubbleUIElement> bubble) {
+  co_await engine::Wait::Realtime(_answerPauseSeconds);
+  if (!bubble || bubble->IsBlocked() || !bubble->MoneyBubble()) co_return;
+  const std::string type = bubble->IsSecondary() ? "Secondary" : "Primary";
+  if (!TapFloatingItem(bubble->MoneyBubble())) co_return;
+  ++_counters.VideosAsked;
+  Step("autoplay: money bubble " + type + ": tapping");
+  // One at a time: until its video has answered (the bubble pops, or is tappable again).
+  auto answered = [bubble] { return !bubble || !bubble->MoneyBubble() || !bubble->IsBlocked(); };
+  co_await engine::Wait::Until([] { return engine::TouchScript::Get().Idle(); });
+  co_await engine::Wait::NextFrame();
+  co_await engine::Wait::Until(answered);
+}
+
 void Autoplayer::Update() {
+  TapMoneyBubbles();
   const bool open = UIManager::IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI);
   if (open && !_rateUsWasOpen) {
     auto* screens = GameManager::UIManager();

@@ -8,7 +8,8 @@
 // mini-game kind without a scripted player is warned about once and left to the app's monkey
 // or time limit. Every micro-game that starts is answered by its kind's scripted answer
 // (game/autoplay/microgames/): accepted in win and mixed mode, declined in lose mode; a kind
-// without an answer is warned about once.
+// without an answer is warned about once. In win and mixed mode the key bubble is tapped
+// before a key level's scripted play starts and the money bubbles are tapped one at a time.
 #include <functional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/microgames/MicroGameManager.h"
 #include "game/microgames/MicroGameTypes.h"
 #include "game/ui/overlays/AndroidRateUs.h"
+#include "game/ui/overlays/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "game/ui/popups/RewardedOptionPopupVariantUI.h"
 #include "game/ui/popups/x3CollectPopupUIVariant.h"
 #include "platform/engine/Component.h"
@@ -92,8 +94,14 @@ class Autoplayer : public engine::Behaviour {
   void OnMicroGameStarted(MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager* microGame);
   void OnSecondChanceOpening();
   void OnLevelEndOpening();
+  // In win and mixed mode a key level's play waits for the key bubble's tap (and the room).
   void PlayWithItsPlayer(MiniGameSystem::Managers::MiniGameManager* game, const MiniGames::MiniGameModule& module,
-                         bool win);
+                         bool win, bool afterTheKey = false);
+  engine::Routine PlayAfterTheKey(engine::Ref<MiniGameSystem::Managers::MiniGameManager> game,
+                                  const MiniGames::MiniGameModule* module, bool win);
+  // Win and mixed: taps an open money bubble, one at a time.
+  void TapMoneyBubbles();
+  engine::Routine TapMoneyBubble(engine::Ref<MiniGameSystem::UI::Overlays::Floating3DRewardedMoneyBubbleUIElement> bubble);
   // The start-up loading screen covers the game and takes every touch until it has gone.
   static bool LoadingScreenUp();
   engine::Routine PlayWhenScreenIsFree(engine::Ref<MiniGameSystem::Managers::MiniGameManager> game,
@@ -119,6 +127,10 @@ class Autoplayer : public engine::Behaviour {
   engine::RoutineHandle _secondChance;
   engine::RoutineHandle _levelEnd;
   engine::RoutineHandle _rateUs;
+  engine::RoutineHandle _moneyBubble;
+  // The bubble last tapped and the taps it had (no video: tapped again a few times).
+  engine::Ref<engine::GameObject> _lastMoneyBubble;
+  int _moneyBubbleTaps = 0;
   engine::ScopedConnections _connections;
 };
 

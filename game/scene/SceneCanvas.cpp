@@ -4,6 +4,7 @@
 
 #include "game/scene/SceneParts.h"
 #include "game/ui/ScreenAnimations.h"
+#include "game/ui/overlays/FloatingItemsAuthoring.h"
 #include "game/ui/popups/LevelCompletePopupUIVariant.h"
 #include "game/ui/popups/LevelEndWithAnimation.h"
 #include "game/ui/popups/LevelEndWithAnimationBar.h"
@@ -83,6 +84,12 @@ void SceneCanvas::BuildScreens(engine::GameObject* parent) {
   auto* floatingCamera = engine::GameObject::Create("FloatingOverlaysCamera", floating->transform())->AddComponent<engine::Camera>();
   auto* floatingParent = engine::GameObject::Create("FloatingOverlaysParent", floatingCamera->transform());
   floatingParent->transform()->SetLocalPosition({0, 0, 10});
+  // It sees and picks only the floating items, above the mini-games' and micro-games' cameras.
+  floatingCamera->depth = 10;
+  floatingCamera->cullingMask = UI::Overlays::FloatingItemsMask();
+  floatingCamera->gameObject()->AddComponent<engine::PhysicsRaycaster>()->eventMask = UI::Overlays::FloatingItemsMask();
+  for (auto type : {UI::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI, UI::OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI})
+    moneyBubbles.push_back(UI::Overlays::BuildMoneyBubbleOverlay(floatingParent->transform(), type));
   floatingItems = floating->AddComponent<UI::Overlays::Floating3DItemOverlayUIsHandler>();
   floatingItems->_camera = floatingCamera;
   floatingItems->_overlaysParent = floatingParent->transform();

@@ -5,11 +5,15 @@
 // feedback, tutorial-hand, description and rate-us overlays and the particle transition, all
 // with their authored animators. Every popup carries a full-screen input blocker that covers
 // the game panel below it. A background image behind the panels takes the host's
-// freeze-frame; the floating 3D items have their own camera and parent.
+// freeze-frame; the floating 3D items have their own camera and parent, with a money bubble
+// overlay per money type.
+#include <vector>
+
 #include "game/framework/managers/UIManager.h"
 #include "game/framework/ui/overlays/Floating3DItemOverlayUIsHandler.h"
 #include "game/ui/overlays/AndroidRateUs.h"
 #include "game/ui/overlays/FeedbackUI.h"
+#include "game/ui/overlays/Floating3DRewardedMoneyBubbleOverlayUI.h"
 #include "game/ui/overlays/MiniGameDescriptionOverlayUI.h"
 #include "game/ui/overlays/TutorialHandOverlayUI.h"
 #include "game/ui/panels/GamePanelFeedbackHandler.h"
@@ -55,6 +59,7 @@ class SceneCanvas {
   UI::Overlays::AndroidRateUs* rateUs = nullptr;
   UI::Transitions::MinigameTransitionParticleUI* particles = nullptr;
   UI::Overlays::Floating3DItemOverlayUIsHandler* floatingItems = nullptr;
+  std::vector<UI::Overlays::Floating3DRewardedMoneyBubbleOverlayUI*> moneyBubbles;
 
   // Builds the canvas with its screen manager under the parent (none: at the scene's top).
   void BuildScreens(engine::GameObject* parent);

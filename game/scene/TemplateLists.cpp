@@ -4,6 +4,8 @@
 
 #include "game/framework/managers/MiniGamesTemplateList.h"
 #include "game/minigames/MiniGames.h"
+#include "game/microgames/Chestroom/ChestroomTemplate.h"
+#include "game/microgames/ChestroomKeySystem/ChestroomKeySystemTemplate.h"
 #include "game/microgames/MicroGamesTemplateList.h"
 #include "game/microgames/Spinner/SpinnerTemplate.h"
 #include "game/ui/keyboard/KeyboardTemplate.h"
@@ -33,6 +35,9 @@ void TemplateLists::Register() {
   // The built micro-games; every other kind stays unregistered and counts as finished at once.
   engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::Spinner),
                                    &GameMechBehaviours::MicroGames::Spinner::BuildSpinnerTemplate);
+  engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::Chestroom), &GameMechBehaviours::MicroGames::BuildChestroomTemplate);
+  engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::ChestroomKeySystem),
+                                   &GameMechBehaviours::MicroGames::BuildChestroomKeySystemTemplate);
 
   auto microGames = std::make_shared<MicroGamesTemplateList>();
   for (int t = 0; t < MicroGameTypesCount; ++t)

@@ -58,6 +58,13 @@ std::optional<RaycastHit> Physics::PickCollider(const Camera& camera, const Vect
                                          QueryTriggerInteraction::UseGlobal);
 }
 
+namespace {
+int g_syncTransformsCalls = 0;
+}
+
+void Physics::SyncTransforms() { ++g_syncTransformsCalls; }
+int Physics::SyncTransformsCalls() { return g_syncTransformsCalls; }
+
 Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity; }
 void Physics::SetGravity(const Vector3& g) { PhysicsWorld::Current().gravity = Vec::IsFinite(g) ? g : Vector3(0.0f); }
 bool Physics::queriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers; }

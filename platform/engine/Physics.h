@@ -63,6 +63,11 @@ class Physics {
   static std::optional<RaycastHit> PickCollider(const Camera& camera, const Vector2& screenPoint,
                                                 int layerMask = AllLayers);
 
+  // Hands moved transforms to the physics world. Queries here always read the current
+  // placements, so it only counts its calls (for tests of code that keeps them in sync).
+  static void SyncTransforms();
+  static int SyncTransformsCalls();
+
   // Settings of the run.
   static Vector3 gravity();
   static void SetGravity(const Vector3& g);

@@ -22,6 +22,8 @@ bool Live(const engine::Button* button) { return button && button->isActiveAndEn
 const std::vector<MicroGameAnswerEntry>& AllMicroGameAnswers() {
   static const std::vector<MicroGameAnswerEntry> answers = {
       {MicroGameTypes::Spinner, &AnswerSpinner},
+      {MicroGameTypes::Chestroom, &AnswerChestroom},
+      {MicroGameTypes::ChestroomKeySystem, &AnswerChestroomKeySystem},
   };
   return answers;
 }

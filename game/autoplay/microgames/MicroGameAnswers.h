@@ -41,4 +41,16 @@ engine::Routine AnswerSpinner(engine::Ref<Autoplayer> player,
                               engine::Ref<MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager> microGame,
                               bool accept);
 
+engine::Routine AnswerChestroomKeySystem(engine::Ref<Autoplayer> player,
+                                         engine::Ref<MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager> microGame,
+                                         bool accept);
+engine::Routine AnswerChestroom(engine::Ref<Autoplayer> player,
+                                engine::Ref<MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager> microGame,
+                                bool accept);
+// The running level's key collection is due to open (a key game, no key won in this level).
+bool KeyBubbleExpected();
+// Until the level's key is won and a chest room it opened has closed (each wait gives up
+// after a while).
+engine::Routine WaitForTheKeyAndTheRoom();
+
 }  // namespace Autoplay
