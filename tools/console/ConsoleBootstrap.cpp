@@ -1,0 +1,40 @@
+#include "tools/console/ConsoleBootstrap.h"
+
+#include "platform/services/attribution/AttributionSdk.h"
+#include "sdk/core/utilities/MemberRegistry.h"
+#include "tools/console/InGameConsole.h"
+#include "tools/console/InGameConsoleBindAttributes.h"
+#include "tools/console/InGameConsoleConfig.h"
+
+namespace com::Quillop::InGameConsole {
+
+using com::quillop::sdk::utilities::MemberRegistry;
+
+void ConsoleBootstrap::RegisterCommands() {
+  constexpr const char* kGroup = "In Game Console";
+  MemberRegistry::RegisterStatics("com.Quillop.InGameConsole", "InGameConsoleConfig")
+      .Method<&InGameConsoleConfig::SetTrackingLogTypes>(
+          "SetTrackingLogTypes",
+          {{"trackError"}, {"trackAssert"}, {"trackWarning"}, {"trackLog"}, {"trackException"}},
+          InGameConsoleBindMethodAttribute("Set Tracking Log Types", kGroup))
+      .Method<&InGameConsoleConfig::SetMaxTrackedLogCount>("SetMaxTrackedLogCount", {{"maxTrackedLogCount"}},
+                                                           InGameConsoleBindMethodAttribute("Set Buffered Log Count", kGroup))
+      .Property<&InGameConsoleConfig::GetStopAfterAnyException, &InGameConsoleConfig::SetStopAfterAnyException>(
+          "StopAfterAnyException", InGameConsoleBindPropertyAttribute("Stop Tracking After An Exception", kGroup));
+}
+
+void ConsoleBootstrap::RegisterAdvertisingIdReader() {
+  InGameConsole::SetAdvertisingIdReader([](std::function<void(std::string)> done) {
+    platform::services::AttributionSdk::Instance().GetAdvertisingId(std::move(done));
+  });
+}
+
+void ConsoleBootstrap::Register(engine::Bootstrap& bootstrap) {
+  bootstrap.Add(engine::StartupStage::AfterAssembliesLoaded, "InGameConsole", &RegisterCommands);
+  bootstrap.Add(engine::StartupStage::AfterSceneLoad, "InGameConsole", [] {
+    RegisterAdvertisingIdReader();
+    InGameConsole::InGameConsoleInit();
+  });
+}
+
+}  // namespace com::Quillop::InGameConsole
