@@ -5,6 +5,8 @@
 #include "tools/console/InGameConsole.h"
 #include "tools/console/InGameConsoleBindAttributes.h"
 #include "tools/console/InGameConsoleConfig.h"
+#include "tools/console/ingamepopups/InGamePopups.h"
+#include "tools/console/internal/Debugging.h"
 
 namespace com::Quillop::InGameConsole {
 
@@ -30,7 +32,14 @@ void ConsoleBootstrap::RegisterAdvertisingIdReader() {
 }
 
 void ConsoleBootstrap::Register(engine::Bootstrap& bootstrap) {
-  bootstrap.Add(engine::StartupStage::AfterAssembliesLoaded, "InGameConsole", &RegisterCommands);
+  bootstrap.Add(engine::StartupStage::AfterAssembliesLoaded, "InGameConsole", [] {
+    RegisterCommands();
+    com::quillop::ingamepopups::InGamePopups::RegisterTemplate();
+  });
+  bootstrap.Add(engine::StartupStage::AfterAssembliesLoaded, "Debugging", [] {
+    com::quillop::sdk::Internal::Debugging::Register();
+    com::quillop::sdk::Internal::Debugging::HandleMediationDebug();
+  });
   bootstrap.Add(engine::StartupStage::AfterSceneLoad, "InGameConsole", [] {
     RegisterAdvertisingIdReader();
     InGameConsole::InGameConsoleInit();

@@ -1,7 +1,8 @@
 #pragma once
 // The tester console's registrations in the start-up stages:
-//   after code load:   the console's commands (RegisterCommands), then the SDK debug module's
-//                      (Debugging::Register, Debugging::HandleMediationDebug);
+//   after code load:   the console's commands (RegisterCommands) and the popup template,
+//                      then the SDK debug module's (Debugging::Register,
+//                      Debugging::HandleMediationDebug);
 //   after the scene:   the advertising-id reader (the attribution stand-in), then the start
 //                      hook InGameConsole::InGameConsoleInit.
 #include "platform/engine/Bootstrap.h"
