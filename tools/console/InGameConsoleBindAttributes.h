@@ -6,9 +6,10 @@
 
 namespace com::Quillop::InGameConsole {
 
-class InGameConsoleBindMethodAttribute {
+// What every marker holds: the command's label and its group.
+class InGameConsoleBindAttribute {
  public:
-  InGameConsoleBindMethodAttribute(std::string label, std::string group)
+  InGameConsoleBindAttribute(std::string label, std::string group)
       : _label(std::move(label)), _group(std::move(group)) {}
   const std::string& Label() const { return _label; }
   const std::string& Group() const { return _group; }
@@ -18,46 +19,33 @@ class InGameConsoleBindMethodAttribute {
   std::string _group;
 };
 
-class InGameConsoleBindPropertyAttribute {
+class InGameConsoleBindMethodAttribute : public InGameConsoleBindAttribute {
  public:
-  InGameConsoleBindPropertyAttribute(std::string label, std::string group)
-      : _label(std::move(label)), _group(std::move(group)) {}
-  const std::string& Label() const { return _label; }
-  const std::string& Group() const { return _group; }
-
- private:
-  std::string _label;
-  std::string _group;
+  using InGameConsoleBindAttribute::InGameConsoleBindAttribute;
 };
 
-class InGameConsoleBindAutoCallPropertyAttribute {
+class InGameConsoleBindPropertyAttribute : public InGameConsoleBindAttribute {
+ public:
+  using InGameConsoleBindAttribute::InGameConsoleBindAttribute;
+};
+
+class InGameConsoleBindAutoCallPropertyAttribute : public InGameConsoleBindAttribute {
  public:
   InGameConsoleBindAutoCallPropertyAttribute(std::string label, std::string group, bool updateOnUpdate,
                                              bool updateOnEnable)
-      : _label(std::move(label)), _group(std::move(group)), _updateOnUpdate(updateOnUpdate),
+      : InGameConsoleBindAttribute(std::move(label), std::move(group)), _updateOnUpdate(updateOnUpdate),
         _updateOnEnable(updateOnEnable) {}
-  const std::string& Label() const { return _label; }
-  const std::string& Group() const { return _group; }
   bool UpdateOnUpdate() const { return _updateOnUpdate; }
   bool UpdateOnEnable() const { return _updateOnEnable; }
 
  private:
-  std::string _label;
-  std::string _group;
   bool _updateOnUpdate;
   bool _updateOnEnable;
 };
 
-class InGameConsoleBindFieldAttribute {
+class InGameConsoleBindFieldAttribute : public InGameConsoleBindAttribute {
  public:
-  InGameConsoleBindFieldAttribute(std::string label, std::string group)
-      : _label(std::move(label)), _group(std::move(group)) {}
-  const std::string& Label() const { return _label; }
-  const std::string& Group() const { return _group; }
-
- private:
-  std::string _label;
-  std::string _group;
+  using InGameConsoleBindAttribute::InGameConsoleBindAttribute;
 };
 
 }  // namespace com::Quillop::InGameConsole
