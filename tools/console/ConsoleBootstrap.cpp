@@ -1,5 +1,6 @@
 #include "tools/console/ConsoleBootstrap.h"
 
+#include "platform/engine/Assets.h"
 #include "platform/services/attribution/AttributionSdk.h"
 #include "sdk/core/utilities/MemberRegistry.h"
 #include "tools/console/InGameConsole.h"
@@ -11,6 +12,20 @@
 namespace com::Quillop::InGameConsole {
 
 using com::quillop::sdk::utilities::MemberRegistry;
+
+namespace {
+
+// The build's list of tester devices: the SHA-256 of each allowed advertising id (the README
+// names the one test id listed here).
+constexpr const char* kShippedConfig =
+    R"({"_hashedIDFAs": ["a2ee2336d25cb0d41cac5db3c6db81ad36709e8c4a657878d4b569cdb5df728e"]})";
+
+}  // namespace
+
+void ConsoleBootstrap::RegisterShippedConfig() {
+  if (!engine::Resources::LoadText(InGameConsoleConfig::kResourcePath))
+    engine::Resources::RegisterText(InGameConsoleConfig::kResourcePath, kShippedConfig);
+}
 
 void ConsoleBootstrap::RegisterCommands() {
   constexpr const char* kGroup = "In Game Console";
@@ -33,6 +48,7 @@ void ConsoleBootstrap::RegisterAdvertisingIdReader() {
 
 void ConsoleBootstrap::Register(engine::Bootstrap& bootstrap) {
   bootstrap.Add(engine::StartupStage::AfterAssembliesLoaded, "InGameConsole", [] {
+    RegisterShippedConfig();
     RegisterCommands();
     com::quillop::ingamepopups::InGamePopups::RegisterTemplate();
   });
