@@ -220,9 +220,10 @@ void InGameConsole::AddLogThreaded(LogEntry entry, bool last) {
   {
     std::lock_guard lock(c.handoffMutex);
     if (c.handoffClosed) return;
+    // The consumer sleeps only on an empty hand-off: only the first line after it wakes it.
+    wake = c.handoff.empty() && c.consumerWaiting;
     c.handoff.push_back(std::move(entry));
     if (last) c.handoffClosed = true;
-    wake = c.consumerWaiting;
   }
   if (wake) c.handoffReady.notify_one();
 }
