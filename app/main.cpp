@@ -27,6 +27,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/services/StandInSetup.h"
+#include "platform/services/attribution/AttributionSdk.h"
+#include "tools/console/InGameConsole.h"
 #include "platform/services/appplatform/PlatformRemoteConfig.h"
 
 namespace {
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
   double seconds = 0;
   bool realtime = false;
   bool offline = false;
+  std::string advertisingId;
   std::string logLevel = "warning";
   app.add_option("--data-dir", dataDir, "Data folder (settings, playerData.bin, remote-config.json, events.jsonl)");
   auto* autoplayOption = app.add_option("--autoplay", autoplay, "Scripted players play every built mini-game: win, lose or mixed")
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
   app.add_option("--seconds", seconds, "Stop after this many seconds of game time (unscaled)")->check(SecondCount);
   app.add_flag("--realtime", realtime, "Run on the real clock instead of the simulated one");
   app.add_flag("--offline", offline, "Remote configuration never answers, so its time-out decides");
+  app.add_option("--advertising-id", advertisingId, "The device's advertising id (a listed tester id opens the console)");
   app.add_option("--log-level", logLevel, "Lowest log level printed")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
   app.set_version_flag("--version", kVersion);
@@ -141,6 +145,7 @@ int main(int argc, char** argv) {
   ps::StandInSetup::ResetAll();
   ps::StandInSetup::Configure({dataDir});
   if (offline) ps::PlatformRemoteConfig::Instance().SetFetchBehaviour(ps::FetchBehaviour::NeverAnswer);
+  if (!advertisingId.empty()) ps::AttributionSdk::Instance().SetAdvertisingId(advertisingId);
 
   verimo::FlowReport flow(stdout);
   flow.WatchStartUp();
@@ -171,10 +176,18 @@ int main(int argc, char** argv) {
 
   const auto frame = std::chrono::duration<double>(1.0 / 60.0);
   auto next = std::chrono::steady_clock::now();
+  namespace igc = com::Quillop::InGameConsole;
+  bool consoleReported = false;
   while (engine::Time::unscaledTime() < seconds && !engine::Application::isQuitting() &&
          (levels <= 0 || flow.LevelEnds() < levels)) {
     eng.Tick();
     flow.Poll();
+    if (!consoleReported && igc::InGameConsole::Gate() != igc::InGameConsole::GateState::Undecided) {
+      consoleReported = true;
+      flow.Line(igc::InGameConsole::Gate() == igc::InGameConsole::GateState::Allowed
+                    ? "tester console: device allowed"
+                    : "tester console: device not listed, console off");
+    }
     if (realtime) {
       next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
       std::this_thread::sleep_until(next);
@@ -183,6 +196,7 @@ int main(int argc, char** argv) {
 
   flow.Line("stop");
   flow.PrintSummary();
+  igc::InGameConsole::Shutdown();
   engine::Engine::Shutdown();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Guard.h"
@@ -26,6 +27,12 @@ struct Registry {
 Registry& R() {
   static Registry r;
   return r;
+}
+
+// Text resources are read off the main thread too (the tester console's gate).
+std::mutex& TextsMutex() {
+  static std::mutex m;
+  return m;
 }
 
 struct RunState {
@@ -169,7 +176,10 @@ void Assets::ResetRun() {
 }
 
 void Assets::ResetRegistry() {
-  R() = Registry{};
+  {
+    std::lock_guard lock(TextsMutex());
+    R() = Registry{};
+  }
   ResetRun();
 }
 
@@ -180,9 +190,13 @@ BuildScope::~BuildScope() {
   if (Engine::Exists()) Engine::Instance().scene().EndBuild();
 }
 
-void Resources::RegisterText(std::string path, std::string text) { R().texts[std::move(path)] = std::move(text); }
+void Resources::RegisterText(std::string path, std::string text) {
+  std::lock_guard lock(TextsMutex());
+  R().texts[std::move(path)] = std::move(text);
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
+  std::lock_guard lock(TextsMutex());
   auto& r = R();
   auto it = r.texts.find(path);
   if (it == r.texts.end()) return std::nullopt;

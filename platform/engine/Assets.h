@@ -142,6 +142,7 @@ class BuildScope {
   BuildScope& operator=(const BuildScope&) = delete;
 };
 
+// Text resources by path; safe to read from any thread.
 class Resources {
  public:
   static void RegisterText(std::string path, std::string text);

@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/services/StandInSetup.h"
 #include "sdk/services/SdkServicesBootstrap.h"
+#include "tools/console/InGameConsole.h"
 #include "tests/support/GameErrorsByDesign.h"
 
 namespace gamebench {
@@ -22,6 +23,7 @@ void WholeGameFixture::SetUp() {
 
 void WholeGameFixture::TearDown() {
   for (const auto& e : UnexpectedErrors()) ADD_FAILURE() << "unexpected error: " << e;
+  com::Quillop::InGameConsole::InGameConsole::Shutdown();
   EngineFixture::TearDown();
   scene.reset();
   com::quillop::sdk::SdkServicesBootstrap::ResetForTests();

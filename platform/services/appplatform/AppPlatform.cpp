@@ -48,8 +48,14 @@ void AppPlatform::HoldDependencyCheck(bool hold) {
   for (auto& done : waiting) Answer(std::move(done));
 }
 
+void AppPlatform::SetLogLevel(AppPlatformLogLevel level) {
+  _calls.Record("SetLogLevel", {std::to_string(static_cast<int>(level))});
+  _logLevel = level;
+}
+
 void AppPlatform::Reset() {
   _status = DependencyStatus::Available;
+  _logLevel = AppPlatformLogLevel::Info;
   _held = false;
   _waiting.clear();
   _calls.Clear();

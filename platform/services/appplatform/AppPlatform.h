@@ -20,11 +20,16 @@ enum class DependencyStatus {
 };
 const char* DependencyStatusName(DependencyStatus status);
 
+// The SDK's own logging level.
+enum class AppPlatformLogLevel { Verbose, Debug, Info, Warning, Error, Assert };
+
 class AppPlatform {
  public:
   static AppPlatform& Instance();
 
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
+  void SetLogLevel(AppPlatformLogLevel level);
+  AppPlatformLogLevel logLevel() const { return _logLevel; }
 
   // ---- test side ----
   void SetDependencyStatus(DependencyStatus status) { _status = status; }
@@ -36,6 +41,7 @@ class AppPlatform {
  private:
   void Answer(std::function<void(DependencyStatus)> done);
   DependencyStatus _status = DependencyStatus::Available;
+  AppPlatformLogLevel _logLevel = AppPlatformLogLevel::Info;
   bool _held = false;
   std::vector<std::function<void(DependencyStatus)>> _waiting;
   CallLog _calls;

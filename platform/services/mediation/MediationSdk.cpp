@@ -1,5 +1,7 @@
 #include "platform/services/mediation/MediationSdk.h"
 
+#include "platform/engine/Log.h"
+
 #include <nlohmann/json.hpp>
 
 namespace platform::services {
@@ -114,6 +116,11 @@ void MediationSdk::SetManualLoadRewardedVideo(bool manual) {
 void MediationSdk::OnApplicationPause(bool paused) { _calls.Record("OnApplicationPause", {Bool(paused)}); }
 
 void MediationSdk::LaunchTestSuite() { _calls.Record("LaunchTestSuite"); }
+
+void MediationSdk::ValidateIntegration() {
+  _calls.Record("ValidateIntegration");
+  engine::Debug::Log("Mediation integration check: every adapter is integrated");
+}
 
 void MediationSdk::AdQualityInitialize(const std::string& appKey, const AdQualityConfig& config) {
   (void)appKey;  // a deployment secret: kept out of the record

@@ -89,6 +89,8 @@ class MediationSdk {
   void OnApplicationPause(bool paused);
   void Init(const std::string& appKey, const std::vector<AdFormat>& formats);
   void LaunchTestSuite();
+  // The SDK's check of its adapters' integration; the result goes to the log.
+  void ValidateIntegration();
   void AdQualityInitialize(const std::string& appKey, const AdQualityConfig& config);
   void AdQualitySetUserConsent(bool consent);
 

@@ -40,6 +40,7 @@ std::string InvariantNumbers::ToString(std::uint64_t value) {
 
 std::string InvariantNumbers::ToString(double value) { return Shortest(value); }
 std::string InvariantNumbers::ToString(float value) { return Shortest(value); }
+std::string InvariantNumbers::ToString(long double value) { return Shortest(value); }
 
 std::string InvariantNumbers::ToFixed(double value, int decimals) {
   if (std::isnan(value)) return "NaN";

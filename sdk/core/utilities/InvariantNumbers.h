@@ -15,6 +15,7 @@ struct InvariantNumbers {
   static std::string ToString(int value) { return ToString(static_cast<std::int64_t>(value)); }
   static std::string ToString(double value);
   static std::string ToString(float value);
+  static std::string ToString(long double value);
   // Fixed-point with exactly `decimals` digits after the point (0 to 17), correctly rounded.
   static std::string ToFixed(double value, int decimals);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace com::quillop::sdk::utilities {
 namespace {
@@ -12,7 +13,44 @@ std::map<std::type_index, std::unique_ptr<MemberRegistry::TypeInfo>>& Types() {
   return types;
 }
 
+struct Statics {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<MemberRegistry::StaticTypeInfo>> types;
+};
+
+Statics& StaticState() {
+  static Statics statics;
+  return statics;
+}
+
 }  // namespace
+
+bool MemberRegistry::StaticMemberInfo::Valid() const {
+  switch (kind) {
+    case StaticKind::Method: return static_cast<bool>(invoke);
+    case StaticKind::Property: return get || set;
+    case StaticKind::Field: return get && set;
+  }
+  return false;
+}
+
+MemberRegistry::StaticRegistration MemberRegistry::RegisterStatics(std::string module, std::string typeName) {
+  auto& s = StaticState();
+  std::lock_guard lock(s.mutex);
+  auto info = std::make_unique<StaticTypeInfo>();
+  info->module = std::move(module);
+  info->name = std::move(typeName);
+  s.types.push_back(std::move(info));
+  return StaticRegistration(*s.types.back());
+}
+
+std::vector<const MemberRegistry::StaticTypeInfo*> MemberRegistry::StaticTypes() {
+  auto& s = StaticState();
+  std::lock_guard lock(s.mutex);
+  std::vector<const StaticTypeInfo*> out;
+  for (const auto& t : s.types) out.push_back(t.get());
+  return out;
+}
 
 MemberRegistry::TypeInfo& MemberRegistry::Reset(std::type_index type, std::string typeName) {
   auto& entry = Types()[type];
@@ -28,6 +66,11 @@ const MemberRegistry::TypeInfo* MemberRegistry::Find(std::type_index type) {
   return it == types.end() ? nullptr : it->second.get();
 }
 
-void MemberRegistry::ResetForTests() { Types().clear(); }
+void MemberRegistry::ResetForTests() {
+  Types().clear();
+  auto& s = StaticState();
+  std::lock_guard lock(s.mutex);
+  s.types.clear();
+}
 
 }  // namespace com::quillop::sdk::utilities

@@ -1,0 +1,74 @@
+// The tester console's log capture: 8 threads log through the engine with the console attached
+// (lines captured per second) and the cost of one logging call with and without the console.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "tools/console/InGameConsole.h"
+#include "tools/console/InGameConsoleConfig.h"
+#include "tools/console/extensions/StringExtensions.h"
+
+namespace {
+
+namespace igc = com::Quillop::InGameConsole;
+
+void StartAllowedConsole() {
+  engine::Debug::SetStderrEnabled(false);
+  if (!engine::Engine::Exists()) engine::Engine::Create();
+  engine::Resources::RegisterText(igc::InGameConsoleConfig::kResourcePath,
+                                  "{\"_hashedIDFAs\": [\"" + igc::Extensions::StringExtensions::Sha256("bench") + "\"]}");
+  igc::InGameConsole::SetAdvertisingIdReader([](std::function<void(std::string)> done) { done("bench"); });
+  igc::InGameConsole::InGameConsoleInit();
+  engine::Engine::Instance().Frames(3);
+}
+
+void WaitForLast(const std::string& text) {
+  igc::LogEntry e;
+  while (!(igc::InGameConsole::TryGetLogItem(igc::InGameConsole::LogCount() - 1, e) && e.Condition == text))
+    std::this_thread::yield();
+}
+
+// 8 threads, each logging `state.range(0)` lines; items are captured lines.
+void EightThreadsCapture(benchmark::State& state) {
+  StartAllowedConsole();
+  igc::InGameConsoleConfig::SetMaxTrackedLogCount(200);
+  const int perThread = static_cast<int>(state.range(0));
+  int round = 0;
+  for (auto _ : state) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+      threads.emplace_back([perThread] {
+        for (int i = 0; i < perThread; ++i) engine::Debug::Log("bench line");
+      });
+    for (auto& t : threads) t.join();
+    const std::string marker = "end " + std::to_string(++round);
+    engine::Debug::Log(marker);
+    WaitForLast(marker);  // every line handed off is appended
+    state.PauseTiming();
+    engine::Engine::Instance().Frames(1);  // the notices drain
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * (8 * perThread + 1));
+  igc::InGameConsole::Shutdown();
+}
+BENCHMARK(EightThreadsCapture)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LogCallWithoutConsole(benchmark::State& state) {
+  engine::Debug::SetStderrEnabled(false);
+  for (auto _ : state) engine::Debug::Log("bench line");
+}
+BENCHMARK(LogCallWithoutConsole)->Threads(1)->Threads(8)->UseRealTime();
+
+void LogCallWithConsole(benchmark::State& state) {
+  if (state.thread_index() == 0) StartAllowedConsole();
+  for (auto _ : state) engine::Debug::Log("bench line");
+  if (state.thread_index() == 0) igc::InGameConsole::Shutdown();
+}
+BENCHMARK(LogCallWithConsole)->Threads(1)->Threads(8)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The popup service: buttons in order with the close button last, which buttons close, and
+// a missing template.
+#include "platform/engine/Assets.h"
+#include "tests/tools/console/ConsoleFixture.h"
+#include "tools/console/ingamepopups/InGamePopups.h"
+
+namespace consoletest {
+namespace {
+
+namespace popups = com::quillop::ingamepopups;
+
+using popups::InGamePopup;
+using popups::InGamePopups;
+
+class PopupTest : public ConsoleFixture {
+ protected:
+  void SetUp() override {
+    ConsoleFixture::SetUp();
+    InGamePopups::RegisterTemplate();
+  }
+  std::vector<std::string> Labels(InGamePopup* popup) {
+    std::vector<std::string> out;
+    for (auto* child : popup->_buttonsField->gameObject()->transform()->children())
+      if (child->gameObject()->activeSelf())
+        out.push_back(child->gameObject()->GetComponentInChildren<engine::TextLabel>(true)->text);
+    return out;
+  }
+  engine::Button* Button(InGamePopup* popup, const std::string& label) {
+    for (auto* child : popup->_buttonsField->gameObject()->transform()->children())
+      if (child->gameObject()->activeSelf() &&
+          child->gameObject()->GetComponentInChildren<engine::TextLabel>(true)->text == label)
+        return child->gameObject()->GetComponent<engine::Button>();
+    return nullptr;
+  }
+};
+
+TEST_F(PopupTest, ADefaultCloseRecordBecomesOneOkButtonThatCloses) {
+  auto* popup = InGamePopups::ShowPopup("Title", nullptr, "Body", nullptr, {});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_titleText->text, "Title");
+  EXPECT_EQ(popup->_contentText->text, "Body");
+  EXPECT_EQ(popup->_canvas->sortingOrder, 32767);
+  EXPECT_EQ(Labels(popup), (std::vector<std::string>{"OK"}));
+  engine::Ref<InGamePopup> ref(popup);
+  Button(popup, "OK")->Click();
+  Frames(1);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(PopupTest, ExtraButtonsComeInOrderBeforeTheCloseButtonAndRunBeforeClosing) {
+  std::vector<std::string> ran;
+  auto* popup = InGamePopups::ShowPopup(
+      "T", [](engine::TextLabel& l) { l.fontSize = 70; }, "C", nullptr,
+      InGamePopup::ButtonInfo("Done", [&ran] { ran.push_back("done"); }, nullptr, false),
+      {InGamePopup::ButtonInfo("Stay", [&ran] { ran.push_back("stay"); }, [](engine::TextLabel& l) { l.fontSize = 20; },
+                               false),
+       InGamePopup::ButtonInfo("Leave", [&ran] { ran.push_back("leave"); }, nullptr, true)});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_titleText->fontSize, 70);
+  EXPECT_EQ(Labels(popup), (std::vector<std::string>{"Stay", "Leave", "Done"}));
+  EXPECT_EQ(Button(popup, "Stay")->gameObject()->GetComponentInChildren<engine::TextLabel>(true)->fontSize, 20);
+  engine::Ref<InGamePopup> ref(popup);
+  Button(popup, "Stay")->Click();
+  Frames(1);
+  EXPECT_TRUE(ref);  // an extra button that does not close leaves the popup open
+  Button(popup, "Leave")->Click();
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(ran, (std::vector<std::string>{"stay", "leave"}));
+}
+
+TEST_F(PopupTest, TheCloseButtonAlwaysCloses) {
+  bool ran = false;
+  auto* popup = InGamePopups::ShowPopup("T", nullptr, "C", nullptr,
+                                        InGamePopup::ButtonInfo("Close", [&ran] { ran = true; }, nullptr, false));
+  engine::Ref<InGamePopup> ref(popup);
+  Button(popup, "Close")->Click();
+  Frames(1);
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(PopupTest, SeveralPopupsAreIndependentCopies) {
+  auto* a = InGamePopups::ShowPopup("A", nullptr, "", nullptr, {});
+  auto* b = InGamePopups::ShowPopup("B", nullptr, "", nullptr, {});
+  ASSERT_NE(a, b);
+  engine::Ref<InGamePopup> ra(a), rb(b);
+  Button(a, "OK")->Click();
+  Frames(1);
+  EXPECT_FALSE(ra);
+  EXPECT_TRUE(rb);
+}
+
+TEST_F(ConsoleFixture, AMissingPopupTemplateLogsAndShowsNothing) {
+  ExpectErrors();
+  engine::Assets::Unregister(popups::InGamePopups::kTemplateAddress);
+  EXPECT_EQ(popups::InGamePopups::ShowPopup("T", nullptr, "C", nullptr, {}), nullptr);
+  EXPECT_TRUE(log.ContainsError("Popup Template is NULL!"));
+}
+
+}  // namespace
+}  // namespace consoletest

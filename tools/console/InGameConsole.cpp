@@ -1,0 +1,416 @@
+#include "tools/console/InGameConsole.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/Guard.h"
+#include "platform/engine/ScopedConnections.h"
+#include "tools/console/InGameConsoleConfig.h"
+#include "tools/console/InGameConsoleViewManager.h"
+#include "tools/console/extensions/ListExtensions.h"
+#include "tools/console/extensions/StringExtensions.h"
+
+namespace com::Quillop::InGameConsole {
+
+using Extensions::ListExtensions;
+
+engine::OwnedEvent<InGameConsole> InGameConsole::ExceptionOccured;
+engine::OwnedEvent<InGameConsole> InGameConsole::LogCountChanged;
+engine::OwnedEvent<InGameConsole> InGameConsole::LogsShifted;
+std::shared_ptr<InGameConsole> InGameConsole::_instance;
+
+namespace {
+
+// The main-thread action queue and the notices pending in it.
+struct MainThreadActions {
+  std::mutex mutex;  // _mainThreadActionsMutex
+  std::deque<InGameConsole::Action> actions;
+  int pendingCountNotices = 0;
+  int pendingShiftNotices = 0;
+};
+
+MainThreadActions& Actions() {
+  static MainThreadActions actions;
+  return actions;
+}
+
+struct GateSlot {
+  std::mutex mutex;  // guards the reader and the instance pointer
+  InGameConsole::AdvertisingIdReader reader;
+  std::atomic<bool> decided{false};
+  std::atomic<InGameConsole::GateState> state{InGameConsole::GateState::Undecided};
+};
+
+GateSlot& Slot() {
+  static GateSlot slot;
+  return slot;
+}
+
+bool IsStopping(ConsoleLogType type) { return type == ConsoleLogType::Exception || type == ConsoleLogType::Assert; }
+
+}  // namespace
+
+// The list, its lock, and the hand-off to the consumer thread.
+struct InGameConsole::Capture {
+  std::mutex queueMutex;  // _queueMutex: guards logs and isActivelyTracking
+  std::optional<std::deque<LogEntry>> logs{std::in_place};
+  bool isActivelyTracking = true;
+  std::atomic<int> count{0};
+
+  std::atomic<bool> attached{false};
+  engine::LogHookId hook = 0;
+  engine::ScopedConnections connections;
+
+  std::mutex handoffMutex;
+  std::condition_variable handoffReady;
+  std::deque<LogEntry> handoff;
+  bool handoffClosed = false;  // a stopping message was handed off: nothing after it
+  bool consumerStopping = false;
+  bool consumerWaiting = false;
+  std::thread consumer;
+};
+
+InGameConsole::InGameConsole() : _capture(std::make_unique<Capture>()) {
+  _capture->consumer = std::thread([this] { ConsumeLoop(); });
+}
+
+InGameConsole::~InGameConsole() {
+  {
+    std::lock_guard lock(_capture->handoffMutex);
+    _capture->consumerStopping = true;
+  }
+  _capture->handoffReady.notify_all();
+  if (_capture->consumer.joinable()) {
+    if (_capture->consumer.get_id() == std::this_thread::get_id())
+      _capture->consumer.detach();
+    else
+      _capture->consumer.join();
+  }
+}
+
+// ---- start and gate ----
+
+void InGameConsole::InGameConsoleInit() {
+  std::shared_ptr<InGameConsole> console;
+  {
+    std::lock_guard lock(Slot().mutex);
+    if (_instance) {
+      engine::Debug::LogWarning("InGameConsole: the console is already running; the start hook runs once");
+      return;
+    }
+    _instance = console = std::shared_ptr<InGameConsole>(new InGameConsole());
+  }
+  // The log hook holds the console, since the engine may call a removed hook from its snapshot.
+  console->AttachConsole();
+  {
+    std::lock_guard lock(Slot().mutex);
+    console->_capture->hook = engine::Debug::AddThreadedHook(
+        [console](const engine::LogEntry& message) { console->OnLogMessageReceived(message); });
+  }
+  InGameConsoleViewManager::StartRoutineOnMain(&GateRoutine);
+}
+
+// Asks for the id once, then waits a frame and ends.
+engine::Routine InGameConsole::GateRoutine() {
+  RequestAdvertisingId();
+  co_await engine::Wait::NextFrame();
+}
+
+void InGameConsole::SetAdvertisingIdReader(AdvertisingIdReader reader) {
+  std::lock_guard lock(Slot().mutex);
+  Slot().reader = std::move(reader);
+}
+
+void InGameConsole::RequestAdvertisingId() {
+  AdvertisingIdReader reader;
+  {
+    std::lock_guard lock(Slot().mutex);
+    reader = Slot().reader;
+  }
+  if (!reader) {
+    OnAdvertisingIdReceived(std::string());
+    return;
+  }
+  reader([](std::string id) { OnAdvertisingIdReceived(id); });
+}
+
+void InGameConsole::OnAdvertisingIdReceived(const std::string& id) {
+  auto& slot = Slot();
+  if (slot.decided.exchange(true)) {
+    engine::Debug::LogWarning("InGameConsole: the advertising id came again after the gate decided; ignored");
+    return;
+  }
+  bool allowed = false;
+  if (!id.empty()) {
+    const auto digest = Extensions::StringExtensions::Sha256(id);
+    const auto listed = InGameConsoleConfig::AllowedUsers();
+    allowed = std::find(listed.begin(), listed.end(), digest) != listed.end();
+  }
+  std::shared_ptr<InGameConsole> console;
+  {
+    std::lock_guard lock(slot.mutex);
+    console = _instance;
+  }
+  if (allowed) {
+    slot.state = GateState::Allowed;
+    InGameConsoleViewManager::Initialize();
+    InGameConsoleViewManager::StartLoopedRoutineOnMain(&HasMainThreadActions, &ExecuteOnMainThread);
+  } else {
+    slot.state = GateState::Refused;
+    if (console) {
+      console->DeAttachConsole();
+      console->DropList();
+    }
+  }
+}
+
+InGameConsole::GateState InGameConsole::Gate() { return Slot().state.load(); }
+
+// ---- attach and reception ----
+
+void InGameConsole::AttachConsole() {
+  auto& c = *_capture;
+  c.connections += InGameConsoleConfig::LogTypeHandlingIsChanged.Subscribe<&InGameConsole::OnLogTypeHandlingIsChanged>(this);
+  c.connections += InGameConsoleConfig::MaxTrackedLogCountIsChanged.Subscribe<&InGameConsole::OnMaxTrackedLogCountIsChanged>(this);
+  c.connections +=
+      InGameConsoleConfig::StopAfterAnyExceptionFlagIsChanged.Subscribe<&InGameConsole::OnStopAfterAnyExceptionFlagIsChanged>(this);
+  c.attached = true;
+}
+
+void InGameConsole::DeAttachConsole() {
+  auto& c = *_capture;
+  if (!c.attached.exchange(false)) return;
+  engine::LogHookId hook;
+  {
+    std::lock_guard lock(Slot().mutex);
+    hook = std::exchange(c.hook, 0);
+  }
+  if (hook != 0) engine::Debug::RemoveHook(hook);
+  c.connections.DisconnectAll();
+}
+
+void InGameConsole::OnLogMessageReceived(const engine::LogEntry& message) {
+  if (!_capture->attached.load(std::memory_order_acquire)) return;
+  const auto type = ToConsoleLogType(message.type);
+  if (IsStopping(type)) {
+    ExceptionOccured.Raise();
+    if (_stopAfterAnyException.load()) {
+      AddLogThreaded({type, message.message, message.stackTrace}, true);
+      DeAttachConsole();
+      return;
+    }
+  }
+  if (ConsoleLogTypeSet::FromBits(_allowedLogs.load()).Contains(type))
+    AddLogThreaded({type, message.message, message.stackTrace}, false);
+}
+
+void InGameConsole::OnLogTypeHandlingIsChanged(ConsoleLogTypeSet types) { _allowedLogs = types.Bits(); }
+
+void InGameConsole::OnMaxTrackedLogCountIsChanged(std::int32_t count) { _maxTrackedLogCount = std::max(count, 1); }
+
+void InGameConsole::OnStopAfterAnyExceptionFlagIsChanged(bool value) { _stopAfterAnyException = value; }
+
+// ---- append ----
+
+void InGameConsole::AddLogThreaded(LogEntry entry, bool last) {
+  auto& c = *_capture;
+  bool wake;
+  {
+    std::lock_guard lock(c.handoffMutex);
+    if (c.handoffClosed) return;
+    // The consumer sleeps only on an empty hand-off: only the first line after it wakes it.
+    wake = c.handoff.empty() && c.consumerWaiting;
+    c.handoff.push_back(std::move(entry));
+    if (last) c.handoffClosed = true;
+  }
+  if (wake) c.handoffReady.notify_one();
+}
+
+void InGameConsole::ConsumeLoop() {
+  auto& c = *_capture;
+  std::deque<LogEntry> batch;
+  for (;;) {
+    {
+      std::unique_lock lock(c.handoffMutex);
+      c.consumerWaiting = true;
+      c.handoffReady.wait(lock, [&] { return !c.handoff.empty() || c.consumerStopping; });
+      c.consumerWaiting = false;
+      if (c.handoff.empty()) return;  // stopping, and everything handed off is appended
+      batch.swap(c.handoff);
+    }
+    for (auto& entry : batch) Append(std::move(entry));
+    batch.clear();
+  }
+}
+
+void InGameConsole::Append(LogEntry entry) {
+  auto& c = *_capture;
+  std::lock_guard lock(c.queueMutex);
+  if (!c.isActivelyTracking) return;
+  auto& logs = *c.logs;
+  const auto limit = static_cast<std::size_t>(std::max(_maxTrackedLogCount.load(), 1));
+  bool dropped = false;
+  while (logs.size() >= limit) {
+    ListExtensions::DequeueFromList(logs);
+    dropped = true;
+  }
+  ListExtensions::EnqueueToList(logs, std::move(entry));
+  c.count.store(static_cast<int>(logs.size()));
+
+  // The notice, queued while the list is held (list lock first, then the actions' lock).
+  auto& a = Actions();
+  std::lock_guard actionsLock(a.mutex);
+  int& pending = dropped ? a.pendingShiftNotices : a.pendingCountNotices;
+  if (pending > 0 && Gate() == GateState::Undecided) return;
+  ++pending;
+  if (dropped) {
+    a.actions.push_back([] {
+      {
+        std::lock_guard l(Actions().mutex);
+        --Actions().pendingShiftNotices;
+      }
+      LogsShifted.Raise();
+    });
+  } else {
+    a.actions.push_back([] {
+      {
+        std::lock_guard l(Actions().mutex);
+        --Actions().pendingCountNotices;
+      }
+      LogCountChanged.Raise();
+    });
+  }
+}
+
+void InGameConsole::DropList() {
+  auto& c = *_capture;
+  std::lock_guard lock(c.queueMutex);
+  c.logs.reset();
+  c.isActivelyTracking = false;
+  c.count.store(0);
+}
+
+// ---- reading ----
+
+std::shared_ptr<InGameConsole> InGameConsole::Current() {
+  std::lock_guard lock(Slot().mutex);
+  return _instance;
+}
+
+std::optional<std::vector<LogEntry>> InGameConsole::Logs() {
+  auto console = Current();
+  if (!console) return std::nullopt;
+  auto& c = *console->_capture;
+  std::lock_guard lock(c.queueMutex);
+  if (!c.logs) return std::nullopt;
+  return std::vector<LogEntry>(c.logs->begin(), c.logs->end());
+}
+
+bool InGameConsole::TryGetLogItem(int index, LogEntry& entry) {
+  auto console = Current();
+  if (!console || index < 0) return false;
+  auto& c = *console->_capture;
+  std::lock_guard lock(c.queueMutex);
+  if (!c.logs || static_cast<std::size_t>(index) >= c.logs->size()) return false;
+  entry = (*c.logs)[static_cast<std::size_t>(index)];
+  return true;
+}
+
+int InGameConsole::LogCount() {
+  auto console = Current();
+  return console ? console->_capture->count.load() : 0;
+}
+
+bool InGameConsole::StopAfterAnyException() {
+  auto console = Current();
+  return console ? console->_stopAfterAnyException.load() : true;
+}
+
+std::int32_t InGameConsole::MaxTrackedLogCount() {
+  auto console = Current();
+  return console ? console->_maxTrackedLogCount.load() : 200;
+}
+
+ConsoleLogTypeSet InGameConsole::AllowedLogs() {
+  auto console = Current();
+  return console ? ConsoleLogTypeSet::FromBits(console->_allowedLogs.load()) : ConsoleLogTypeSet::All();
+}
+
+bool InGameConsole::IsActivelyTracking() {
+  auto console = Current();
+  if (!console) return false;
+  std::lock_guard lock(console->_capture->queueMutex);
+  return console->_capture->isActivelyTracking;
+}
+
+bool InGameConsole::IsAttached() {
+  auto console = Current();
+  return console && console->_capture->attached.load();
+}
+
+// ---- hand-over ----
+
+void InGameConsole::RunOnMainThread(Action action) {
+  if (!action) return;
+  auto& a = Actions();
+  std::lock_guard lock(a.mutex);
+  a.actions.push_back(std::move(action));
+}
+
+void InGameConsole::RunRoutineOnMainThread(RoutineFactory factory) {
+  InGameConsoleViewManager::StartRoutineOnMain(std::move(factory));
+}
+
+bool InGameConsole::HasMainThreadActions() { return MainThreadActionCount() > 0; }
+
+std::size_t InGameConsole::MainThreadActionCount() {
+  auto& a = Actions();
+  std::lock_guard lock(a.mutex);
+  return a.actions.size();
+}
+
+engine::Routine InGameConsole::ExecuteOnMainThread() {
+  for (;;) {
+    Action action;
+    {
+      auto& a = Actions();
+      std::lock_guard lock(a.mutex);
+      if (a.actions.empty()) break;
+      action = std::move(a.actions.front());
+      a.actions.pop_front();
+    }
+    engine::Guarded(action);
+  }
+  co_await engine::Wait::NextFrame();
+}
+
+void InGameConsole::Shutdown() {
+  std::shared_ptr<InGameConsole> console;
+  {
+    std::lock_guard lock(Slot().mutex);
+    console = std::exchange(_instance, nullptr);
+    Slot().reader = nullptr;
+  }
+  if (console) {
+    console->DeAttachConsole();
+    {
+      std::lock_guard lock(console->_capture->handoffMutex);
+      console->_capture->consumerStopping = true;
+    }
+    console->_capture->handoffReady.notify_all();
+    if (console->_capture->consumer.joinable()) console->_capture->consumer.join();
+  }
+  Slot().decided = false;
+  Slot().state = GateState::Undecided;
+  {
+    auto& a = Actions();
+    std::lock_guard lock(a.mutex);
+    a.actions.clear();
+    a.pendingCountNotices = a.pendingShiftNotices = 0;
+  }
+  InGameConsoleViewManager::Reset();
+}
+
+}  // namespace com::Quillop::InGameConsole

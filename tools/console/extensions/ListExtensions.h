@@ -1,0 +1,21 @@
+#pragma once
+// A list used as a first-in first-out queue.
+#include <utility>
+
+namespace com::Quillop::InGameConsole::Extensions {
+
+struct ListExtensions {
+  // Removes and returns the first item; the list must not be empty.
+  template <class List>
+  static typename List::value_type DequeueFromList(List& list) {
+    auto item = std::move(list.front());
+    list.erase(list.begin());
+    return item;
+  }
+  template <class List, class Item>
+  static void EnqueueToList(List& list, Item&& item) {
+    list.push_back(std::forward<Item>(item));
+  }
+};
+
+}  // namespace com::Quillop::InGameConsole::Extensions
