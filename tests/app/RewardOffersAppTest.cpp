@@ -42,8 +42,7 @@ TEST_F(RewardOffersThroughTheApp, ALosingPlayDeclinesEveryOfferAndKeepsTheItemLo
   const auto run = RunLevels(OfferOrder, "lose", 3);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
-  EXPECT_EQ(run.LinesWith("micro-game RewardedObjectPopup").size() + run.LinesWith("micro-game MysteryBox").size(), 6u)
-      << run.out;
+  EXPECT_EQ(run.LinesWith("opened before level").size() + run.LinesWith("opened after level").size(), 3u) << run.out;
   for (const char* opened : {"micro-game RewardedObjectPopupItemRW opened before level 1 (Aa, FakeDetector)",
                              "micro-game MysteryBox opened after level 2 (Ab, FakeDetector)",
                              "micro-game RewardedObjectPopupItemWithMoney opened before level 3 (Ac, FakeDetector)"})

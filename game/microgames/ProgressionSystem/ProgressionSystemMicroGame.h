@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "game/microgames/MicroGameManager.h"
+#include "game/microgames/MicroGameTemplate.h"
 #include "game/microgames/ProgressionSystem/ProgressionSystemUI.h"
 #include "platform/engine/ScopedConnections.h"
 #include "platform/engine/Sprite.h"
 
 namespace MiniGameSystem::GameMechBehaviours::MicroGames {
 
-class ProgressionSystemMicroGame : public MicroGameManager {
+class ProgressionSystemMicroGame : public MicroGameTemplate {
  public:
   static constexpr const char* _prefKey = "__PROGRESSION_DATA__";
   static constexpr const char* CollectBadgeEvent = "GD_CollectBadge";
@@ -38,13 +38,6 @@ class ProgressionSystemMicroGame : public MicroGameManager {
   void OnJustBeforeMicroGameActivated() override;
   void OnJustAfterMicroGameActivated() override;
   void OnJustBeforeMicroGameDeActivated() override { _uiConnections.DisconnectAll(); }
-  void OnJustAfterMicroGameDeActivated() override {}
-  void HandleRewardedButtonEvent() override {}
-  void HandleMoneyButtonEvent() override {}
-  void HandleNoThanksButtonEvent() override {}
-  void DoOnRewardedAdWatched() override {}
-  void DoOnBoughtWithMoney() override {}
-  void DoOnNoThanksClicked() override {}
 
  private:
   std::shared_ptr<engine::Sprite> BadgePicture(int held) const;

@@ -57,16 +57,9 @@ void ToolsetMicroGame::OnJustAfterMicroGameActivated() {
 void ToolsetMicroGame::AttachSlots(bool attach) {
   if (attach == _slotsAttached) return;
   _slotsAttached = attach;
-  auto wire = [this, attach]<auto Handler>(engine::Button* button) {
-    if (!button) return;
-    if (attach)
-      button->onClick.AddListener<Handler>(this);
-    else
-      button->onClick.RemoveListener<Handler>(this);
-  };
-  wire.template operator()<&ToolsetMicroGame::ToolsetRewardedPressed>(_toolsetRewardedButton.Get());
-  wire.template operator()<&ToolsetMicroGame::ToolsetBuyMoneyPressed>(_toolsetBuyMoneyButton.Get());
-  wire.template operator()<&ToolsetMicroGame::ToolsetNoThanksClicked>(_toolsetNoThanksButton.Get());
+  WireClick<&ToolsetMicroGame::ToolsetRewardedPressed>(_toolsetRewardedButton.Get(), this, attach);
+  WireClick<&ToolsetMicroGame::ToolsetBuyMoneyPressed>(_toolsetBuyMoneyButton.Get(), this, attach);
+  WireClick<&ToolsetMicroGame::ToolsetNoThanksClicked>(_toolsetNoThanksButton.Get(), this, attach);
 }
 
 // ---- appearance ----
