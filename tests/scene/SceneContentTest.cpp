@@ -56,11 +56,12 @@ TEST_F(SceneContent, TemplateListsNameEveryKindAndOnlyBuiltGamesAreRegistered) {
     EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MiniGameAddress(type)), ::MiniGames::FindMiniGame(type) != nullptr)
         << GameData::ToString(type);
   }
-  // Of the micro-games only the wheel of fortune is built.
+  // Of the micro-games the chest room and the key collection are not built.
   for (int t = 0; t < TemplateLists::MicroGameTypesCount; ++t) {
     const auto kind = static_cast<GameMechBehaviours::MicroGames::MicroGameTypes>(t);
     EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MicroGameAddress(kind)),
-              kind == GameMechBehaviours::MicroGames::MicroGameTypes::Spinner)
+              kind != GameMechBehaviours::MicroGames::MicroGameTypes::Chestroom &&
+                  kind != GameMechBehaviours::MicroGames::MicroGameTypes::ChestroomKeySystem)
         << GameMechBehaviours::MicroGames::ToString(kind);
   }
   EXPECT_TRUE(engine::Assets::IsValid(TemplateLists::MiniGameListAddress));
