@@ -162,6 +162,9 @@ void FlowReport::OnAnalyticEvent(const std::string& name, const sdk::SdkDictiona
               (type ? ", " + std::string(MiniGameSystem::GameData::ToString(*type)) : std::string()) + ")";
     }
     Line(level + " skipped: its mini-game is not built");
+  } else if (name == "GD_CollectBadge") {
+    const bool known = parameters.is_object() && parameters.contains("BadgeID") && parameters["BadgeID"].is_number_integer();
+    Line("progression badge " + (known ? std::to_string(parameters["BadgeID"].get<int>()) : std::string("?")) + " earned");
   } else if (name == "GD_StageComplete") {
     ++_counts.stages;
     Line("stage complete");

@@ -108,16 +108,9 @@ void MicroGameManager::OnDestroy() { StopListeningForRewards(); }
 // ---- the standard buttons ----
 
 void MicroGameManager::AttachButtons(bool attach) {
-  auto wire = [this, attach]<auto Handler>(engine::Button* button) {
-    if (!button) return;
-    if (attach)
-      button->onClick.AddListener<Handler>(this);
-    else
-      button->onClick.RemoveListener<Handler>(this);
-  };
-  wire.template operator()<&MicroGameManager::OnRewardedPressed>(_rewardedButton.Get());
-  wire.template operator()<&MicroGameManager::OnBuyMoneyPressed>(_buyMoneyButton.Get());
-  wire.template operator()<&MicroGameManager::OnNoThanksClicked>(_noThanksButton.Get());
+  WireClick<&MicroGameManager::OnRewardedPressed>(_rewardedButton.Get(), this, attach);
+  WireClick<&MicroGameManager::OnBuyMoneyPressed>(_buyMoneyButton.Get(), this, attach);
+  WireClick<&MicroGameManager::OnNoThanksClicked>(_noThanksButton.Get(), this, attach);
 }
 
 void MicroGameManager::EnableButtons(bool on) {

@@ -114,6 +114,16 @@ class MicroGameManager : public engine::Behaviour, public Managers::AuthoredLigh
   void OnDestroy() override;
 
  protected:
+  // Adds or removes the owner's handler on the button's click list; no button, nothing.
+  template <auto Handler, class Owner>
+  static void WireClick(engine::Button* button, Owner* owner, bool attach) {
+    if (!button) return;
+    if (attach)
+      button->onClick.AddListener<Handler>(owner);
+    else
+      button->onClick.RemoveListener<Handler>(owner);
+  }
+
   virtual void OnJustBeforeMicroGameActivated() = 0;
   virtual void OnJustAfterMicroGameActivated() = 0;
   virtual void OnJustBeforeMicroGameDeActivated() = 0;

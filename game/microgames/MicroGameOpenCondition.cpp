@@ -41,7 +41,9 @@ bool ChestroomKeySystemOpenCondition::_CheckMicrogameCanBeOpened(GameData::MiniG
 
 bool ProgressOpenCondition::_CheckMicrogameCanBeOpened(GameData::MiniGameTypes, bool, const std::string&, bool,
                                                        int) const {
-  return GameConfig::ProgressionCycle() != 0;
+  // Below -1 the bar's points run out before the level's point: off, as 0 is.
+  const int cycle = GameConfig::ProgressionCycle();
+  return cycle != 0 && cycle >= -1;
 }
 
 bool CustomizableCharacterPopupRWOpenCondition::_CheckMicrogameCanBeOpened(GameData::MiniGameTypes, bool restarted,

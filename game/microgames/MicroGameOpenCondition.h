@@ -108,7 +108,7 @@ class ChestroomKeySystemOpenCondition : public StaysOpenWhileItMayOpenCondition 
   bool _CheckMicrogameCanBeOpened(GameData::MiniGameTypes, bool, const std::string& gameType, bool, int) const override;
 };
 
-// The progression bar: a progression cycle other than 0; stays open; 2D.
+// The progression bar: a progression cycle other than 0, and not below -1; stays open; 2D.
 class ProgressOpenCondition : public StaysOpenWhileItMayOpenCondition {
  public:
   bool Is2D() const override { return true; }

@@ -14,6 +14,7 @@
 #include "game/scene/TemplateLists.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/RenderSettings.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Canvas.h"
 #include "sdk/services/notouch/NoTouchInterstitialController.h"
 
@@ -97,6 +98,9 @@ std::unique_ptr<GameScene> GameScene::Build() {
 
   Manager<AssetsManager>(scene.root, "AssetsManager");
   scene.gameData = Manager<GameData::GameDataManager>(scene.root, "GameDataManager");
+  // The customizable character's head-item pictures, in unlock-order position.
+  for (const char* headItem : {"FirstItem", "SecondItem", "ThirdItem"})
+    scene.gameData->RewardedObjectSpritesHideable.push_back(engine::Sprite::Create(headItem, nullptr));
   scene.canvas.BuildScreens(scene.root);
   scene.host = Manager<MiniGameSystemManager>(scene.root, "MiniGameSystemManager");
   auto* snapshot = engine::GameObject::Create("SnapshotCamera", scene.host->transform())->AddComponent<engine::Camera>();

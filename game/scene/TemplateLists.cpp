@@ -6,8 +6,12 @@
 #include "game/minigames/MiniGames.h"
 #include "game/microgames/Chestroom/ChestroomTemplate.h"
 #include "game/microgames/ChestroomKeySystem/ChestroomKeySystemTemplate.h"
+#include "game/microgames/CustomizableCharacter/CustomizableCharacterPopupTemplate.h"
 #include "game/microgames/MicroGamesTemplateList.h"
+#include "game/microgames/ProgressionSystem/ProgressionSystemTemplate.h"
+#include "game/microgames/RewardedObjectPopup/RewardedObjectPopupTemplate.h"
 #include "game/microgames/Spinner/SpinnerTemplate.h"
+#include "game/microgames/Toolset/ToolsetTemplate.h"
 #include "game/ui/keyboard/KeyboardTemplate.h"
 #include "platform/engine/Assets.h"
 
@@ -38,6 +42,24 @@ void TemplateLists::Register() {
   engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::Chestroom), &GameMechBehaviours::MicroGames::BuildChestroomTemplate);
   engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::ChestroomKeySystem),
                                    &GameMechBehaviours::MicroGames::BuildChestroomKeySystemTemplate);
+  {
+    namespace M = GameMechBehaviours::MicroGames;
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::RewardedObjectPopupCharacterRW),
+                                     &M::BuildRewardedObjectPopupCharacterTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::MysteryBox), &M::BuildMysteryBoxTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::RewardedObjectPopupItemWithMoney),
+                                     &M::BuildRewardedObjectPopupItemTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::RewardedObjectPopupCharacterWithMoney),
+                                     &M::BuildRewardedObjectPopupCharacterTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::RewardedObjectPopupItemRW),
+                                     &M::BuildRewardedObjectPopupItemTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::Toolset), &M::BuildToolsetTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::ProgressionSystem), &M::BuildProgressionSystemTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::CustomizableCharacterPopupRW),
+                                     &M::BuildCustomizableCharacterPopupTemplate);
+    engine::Assets::RegisterTemplate(MicroGameAddress(MicroGameTypes::CustomizableCharacterPopupWithMoney),
+                                     &M::BuildCustomizableCharacterPopupTemplate);
+  }
 
   auto microGames = std::make_shared<MicroGamesTemplateList>();
   for (int t = 0; t < MicroGameTypesCount; ++t)

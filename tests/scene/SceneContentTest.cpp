@@ -58,12 +58,10 @@ TEST_F(SceneContent, TemplateListsNameEveryKindAndOnlyBuiltGamesAreRegistered) {
     EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MiniGameAddress(type)), ::MiniGames::FindMiniGame(type) != nullptr)
         << GameData::ToString(type);
   }
-  // Of the micro-games the wheel of fortune, the chest room and the key collection are built.
-  using GameMechBehaviours::MicroGames::MicroGameTypes;
-  const std::set<MicroGameTypes> built = {MicroGameTypes::Spinner, MicroGameTypes::Chestroom, MicroGameTypes::ChestroomKeySystem};
+  // Every micro-game kind is built.
   for (int t = 0; t < TemplateLists::MicroGameTypesCount; ++t) {
-    const auto kind = static_cast<MicroGameTypes>(t);
-    EXPECT_EQ(engine::Assets::IsValid(TemplateLists::MicroGameAddress(kind)), built.contains(kind))
+    const auto kind = static_cast<GameMechBehaviours::MicroGames::MicroGameTypes>(t);
+    EXPECT_TRUE(engine::Assets::IsValid(TemplateLists::MicroGameAddress(kind)))
         << GameMechBehaviours::MicroGames::ToString(kind);
   }
   EXPECT_TRUE(engine::Assets::IsValid(TemplateLists::MiniGameListAddress));

@@ -19,11 +19,21 @@ bool Live(const engine::Button* button) { return button && button->isActiveAndEn
 
 }  // namespace
 
+// The offers and the character popups answer with their standard buttons alone; the
+// progression bar asks nothing and has no answer.
 const std::vector<MicroGameAnswerEntry>& AllMicroGameAnswers() {
   static const std::vector<MicroGameAnswerEntry> answers = {
+      {MicroGameTypes::RewardedObjectPopupCharacterRW, &AnswerStandardButtons},
+      {MicroGameTypes::MysteryBox, &AnswerStandardButtons},
       {MicroGameTypes::Spinner, &AnswerSpinner},
       {MicroGameTypes::Chestroom, &AnswerChestroom},
       {MicroGameTypes::ChestroomKeySystem, &AnswerChestroomKeySystem},
+      {MicroGameTypes::RewardedObjectPopupItemWithMoney, &AnswerStandardButtons},
+      {MicroGameTypes::RewardedObjectPopupCharacterWithMoney, &AnswerStandardButtons},
+      {MicroGameTypes::RewardedObjectPopupItemRW, &AnswerStandardButtons},
+      {MicroGameTypes::Toolset, &AnswerToolset},
+      {MicroGameTypes::CustomizableCharacterPopupRW, &AnswerStandardButtons},
+      {MicroGameTypes::CustomizableCharacterPopupWithMoney, &AnswerStandardButtons},
   };
   return answers;
 }

@@ -40,6 +40,10 @@ engine::Routine AnswerStandardButtons(engine::Ref<Autoplayer> player,
 engine::Routine AnswerSpinner(engine::Ref<Autoplayer> player,
                               engine::Ref<MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager> microGame,
                               bool accept);
+// The toolset: a winning or mixed play buys slot 1's item when it is locked and affordable.
+engine::Routine AnswerToolset(engine::Ref<Autoplayer> player,
+                              engine::Ref<MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager> microGame,
+                              bool accept);
 
 engine::Routine AnswerChestroomKeySystem(engine::Ref<Autoplayer> player,
                                          engine::Ref<MiniGameSystem::GameMechBehaviours::MicroGames::MicroGameManager> microGame,

@@ -69,7 +69,7 @@ struct State {
   int megaChestMaxScore = 1500;
   int progressionCycle = 0;
   bool useCalendarEnd = false;
-  std::vector<Utilities::EnumValue> customizableCharacterRewardedItemUnlockOrder;  // no setter
+  std::vector<Utilities::EnumValue> customizableCharacterRewardedItemUnlockOrder;  // a test setter only
   bool negativeScoreEnabled = false;
 };
 
@@ -211,6 +211,9 @@ void GameConfig::SetUseDelayForFail(bool value) { S().useDelayForFail = value; }
 void GameConfig::SetUseSound(bool value) { S().useSound = value; }
 void GameConfig::SetUseCalendarEnd(bool value) { S().useCalendarEnd = value; }
 void GameConfig::SetProgressionCycle(int value) { S().progressionCycle = value; }
+void GameConfig::SetCustomizableCharacterUnlockOrderForTests(std::vector<Utilities::EnumValue> order) {
+  S().customizableCharacterRewardedItemUnlockOrder = std::move(order);
+}
 void GameConfig::SetNegativeScoreEnabled(bool value) { S().negativeScoreEnabled = value; }
 
 std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {

@@ -75,6 +75,8 @@ class GameConfig {
   static void SetUseSound(bool value);
   static void SetUseCalendarEnd(bool value);
   static void SetProgressionCycle(int value);
+  // Tests only: no configuration source sets the customizable character's unlock order.
+  static void SetCustomizableCharacterUnlockOrderForTests(std::vector<Utilities::EnumValue> order);
   static void SetNegativeScoreEnabled(bool value);
 
   // Parsing.

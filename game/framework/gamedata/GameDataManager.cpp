@@ -67,9 +67,8 @@ void GameDataManager::OnDestroy() {
 
 void GameDataManager::BackwardsCompatibility() {
   const auto& types = GamesThatHaveRewardedObjects::RewardedLevelTypes;
-  const auto& counts = GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount;
-  for (std::size_t i = 0; i < types.size() && i < counts.size(); ++i) {
-    for (int itemId = 0; itemId < counts[i]; ++itemId) {
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    for (int itemId = 0; itemId < TableItemCount(i); ++itemId) {
       const auto oldKey = OldItemKey(types[i], itemId);
       if (!SettingsStore::HasKey(oldKey)) continue;
       const int value = SettingsStore::GetInt(oldKey, 0);
@@ -86,17 +85,16 @@ void GameDataManager::BackwardsCompatibility() {
 
 void GameDataManager::RewardedObjectKeysInitialize() {
   const auto& types = GamesThatHaveRewardedObjects::RewardedLevelTypes;
-  const auto& counts = GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount;
   for (std::size_t i = 0; i < types.size(); ++i) {
-    if (i >= counts.size()) continue;
+    const int count = TableItemCount(i);
     std::vector<ItemStatus> items;
-    for (int itemId = 0; itemId < counts[i]; ++itemId) {
+    for (int itemId = 0; itemId < count; ++itemId) {
       const int stored = SettingsStore::GetInt(CastItemDataToString(types[i], itemId), static_cast<int>(ItemStatus::None));
       // None, and anything outside the four statuses, reads as the item's default.
       const bool known = stored >= static_cast<int>(ItemStatus::Selected) && stored < static_cast<int>(ItemStatus::None);
       items.push_back(known ? static_cast<ItemStatus>(stored) : DefaultItemStatus(itemId));
     }
-    for (int itemId = 0; itemId < counts[i]; ++itemId)
+    for (int itemId = 0; itemId < count; ++itemId)
       SettingsStore::SetInt(CastItemDataToString(types[i], itemId), static_cast<int>(items[static_cast<std::size_t>(itemId)]));
     _rewardedObjectsData[types[i]] = std::move(items);
   }
@@ -239,9 +237,22 @@ void GameDataManager::SetRewardedItemData(MiniGameTypes type, int itemId, ItemSt
 
 int GameDataManager::GetRewardedItemCount(MiniGameTypes type) {
   const int index = RewardedTableIndex(type);
+  return index < 0 ? 0 : TableItemCount(static_cast<std::size_t>(index));
+}
+
+int GameDataManager::TableItemCount(std::size_t tableIndex) {
+  const auto& types = GamesThatHaveRewardedObjects::RewardedLevelTypes;
   const auto& counts = GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount;
-  if (index < 0 || static_cast<std::size_t>(index) >= counts.size()) return 0;
-  return counts[static_cast<std::size_t>(index)];
+  if (tableIndex >= types.size() || tableIndex >= counts.size()) return 0;
+  if (auto it = _itemCountOverrides.find(types[tableIndex]); it != _itemCountOverrides.end()) return it->second;
+  return counts[tableIndex];
+}
+
+void GameDataManager::OverrideRewardedItemCountForTests(MiniGameTypes type, int count) {
+  if (count < 0)
+    _itemCountOverrides.erase(type);
+  else
+    _itemCountOverrides[type] = count;
 }
 
 int GameDataManager::GetSelectedRewardedItem(MiniGameTypes type) {

@@ -26,6 +26,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Sprite.h"
 
 namespace MiniGameSystem::GameData {
 
@@ -34,6 +35,10 @@ class GameDataManager : public engine::Behaviour {
   static constexpr std::string_view COLLECTEDTHISLEVEL = "__KEYCOLLECTEDTHISLEVEL__";
 
   GameDataManager();
+
+  // Authored: the customizable character's head-item pictures, indexed like the unlock order.
+  std::vector<std::shared_ptr<engine::Sprite>> RewardedObjectSpritesHideable;
+  const std::vector<std::shared_ptr<engine::Sprite>>& RewardedObjectSprites() const { return RewardedObjectSpritesHideable; }
 
   // Events raised here.
   static inline engine::OwnedEvent<GameDataManager, int, const FeedbackTypeList&> RealScoreUpdated;
@@ -85,6 +90,9 @@ class GameDataManager : public engine::Behaviour {
   // when the status is Selected. Selecting does not unselect the others.
   static void SetRewardedItemData(MiniGameTypes type, int itemId, ItemStatus status);
   static int GetRewardedItemCount(MiniGameTypes type);
+  // Tests only: the item count of a game of the rewarded-items table, in place of the table's
+  // own; set before Initialize builds the items. A count below 0 drops the override.
+  static void OverrideRewardedItemCountForTests(MiniGameTypes type, int count);
   // The lowest selected item id, 0 when none is.
   static int GetSelectedRewardedItem(MiniGameTypes type);
   // Makes the item the selected one: the old selection is stored Unlock, the item Selected,
@@ -108,6 +116,9 @@ class GameDataManager : public engine::Behaviour {
   static GameDataManager* Instance();
   static GameDataManager* RequireInstance(const char* operation);
 
+  // The item count of the table's entry, the tests' override first.
+  static int TableItemCount(std::size_t tableIndex);
+
   void BackwardsCompatibility();
   void RewardedObjectKeysInitialize();
   void SubscribeToEvents();
@@ -130,6 +141,7 @@ class GameDataManager : public engine::Behaviour {
 
   static inline engine::Ref<GameDataManager> _instance;
   static inline std::map<MiniGameTypes, std::vector<ItemStatus>> _rewardedObjectsData;
+  static inline std::map<MiniGameTypes, int> _itemCountOverrides;
 
   GameDataClass _gameData;
   int _currentSessionScore = 0;

@@ -51,12 +51,12 @@ TEST_F(MicroGameAutoplay, AVideoNotAvailableIsAskedForAgainAFewTimesThenDeclined
 TEST_F(MicroGameAutoplay, AKindWithoutAnAnswerIsWarnedAboutOnce) {
   AddAutoplayer(Autoplay::Autoplayer::Mode::Win);
   StartGame("\"Aa\"");
-  RegisterTestMicroGame(MicroGameTypes::Toolset, {.stayOpen = true});
-  for (int i = 0; i < 2; ++i) Host()->OpenMicroGame(LiveGame(), MicroGameTypes::Toolset);
-  ASSERT_TRUE(AdvanceUntil([this] { return journal.Count("micro started Toolset") == 2; }, 2));
+  RegisterTestMicroGame(MicroGameTypes::ProgressionSystem, {.stayOpen = true});
+  for (int i = 0; i < 2; ++i) Host()->OpenMicroGame(LiveGame(), MicroGameTypes::ProgressionSystem);
+  ASSERT_TRUE(AdvanceUntil([this] { return journal.Count("micro started ProgressionSystem") == 2; }, 2));
   std::size_t warnings = 0;
   for (const auto& entry : log.Entries())
-    warnings += entry.message.find(std::string(Autoplay::Autoplayer::NoMicroGameAnswerWarning) + "Toolset") != std::string::npos;
+    warnings += entry.message.find(std::string(Autoplay::Autoplayer::NoMicroGameAnswerWarning) + "ProgressionSystem") != std::string::npos;
   EXPECT_EQ(warnings, 1u);
 }
 

@@ -9,12 +9,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/framework/managers/LevelManager.h"
 #include "game/microgames/MicroGameSystemManager.h"
 #include "game/microgames/MicroGameTemplate.h"
 #include "game/microgames/Spinner/WheelOfFortuneManager.h"
+#include "game/minigames/MiniGames.h"
 #include "game/scene/TemplateLists.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
@@ -113,9 +116,36 @@ inline engine::GameObject* BuildTestMicroGame(engine::Transform* parent, const T
   return root;
 }
 
-inline void RegisterTestMicroGame(MicroGameTypes kind, TestMicroGameOptions options = {}) {
+// The test micro-games registered in this test: StartGame registers them again once the
+// scene has registered its built kinds, which would otherwise replace them.
+inline std::vector<std::pair<MicroGameTypes, TestMicroGameOptions>>& RegisteredTestMicroGames() {
+  static std::vector<std::pair<MicroGameTypes, TestMicroGameOptions>> registered;
+  return registered;
+}
+
+inline void RegisterTestMicroGameOnly(MicroGameTypes kind, const TestMicroGameOptions& options) {
   engine::Assets::RegisterTemplate(MiniGameSystem::Scene::TemplateLists::MicroGameAddress(kind),
                                    [options](engine::Transform* parent) { return BuildTestMicroGame(parent, options); });
+}
+
+inline void RegisterTestMicroGame(MicroGameTypes kind, TestMicroGameOptions options = {}) {
+  RegisteredTestMicroGames().emplace_back(kind, options);
+  RegisterTestMicroGameOnly(kind, options);
+}
+
+// The module the game starts with, its template registered with the test micro-games after it.
+inline ::MiniGames::MiniGameModule& StartModule() {
+  static ::MiniGames::MiniGameModule module;
+  return module;
+}
+using TemplateRegistration = void (*)(const std::string& address);
+inline TemplateRegistration& StartModuleRegistration() {
+  static TemplateRegistration registration = nullptr;
+  return registration;
+}
+inline void RegisterStartModuleWithTestMicroGames(const std::string& address) {
+  if (auto* registration = StartModuleRegistration()) registration(address);
+  for (const auto& [kind, options] : RegisteredTestMicroGames()) RegisterTestMicroGameOnly(kind, options);
 }
 
 class MicroGameFixture : public gamebench::MiniGameBench {
@@ -123,6 +153,7 @@ class MicroGameFixture : public gamebench::MiniGameBench {
   void SetUp() override {
     MiniGameBench::SetUp();
     TestMicroGame::Journal = &journal;
+    RegisteredTestMicroGames().clear();
     WatchTheRoad();
   }
   void TearDown() override {
@@ -138,10 +169,12 @@ class MicroGameFixture : public gamebench::MiniGameBench {
   // its mini-game is live and the loading screen has gone.
   void StartGame(const std::string& levelOrder, const ::MiniGames::MiniGameModule* module = nullptr) {
     remote["LevelOrder"] = levelOrder;
-    if (module)
-      Activate(*module, 0);
-    else
-      Activate(Kind::FakeDetector, 0);
+    if (!module) module = ::MiniGames::FindMiniGame(Kind::FakeDetector);
+    ASSERT_NE(module, nullptr);
+    StartModule() = *module;
+    StartModuleRegistration() = module->RegisterTemplate;
+    StartModule().RegisterTemplate = &RegisterStartModuleWithTestMicroGames;
+    Activate(StartModule(), 0);
   }
 
   // The journal of the host's and the level chain's events: "micro started <kind>", "micro

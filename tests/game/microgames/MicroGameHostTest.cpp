@@ -112,6 +112,8 @@ TEST_P(MicroGameHostFailures, RequestThatCannotOpenIsLoggedAndCountsAsFinished) 
   if (c.registered) {
     RegisterTestMicroGame(MicroGameTypes::Toolset);
     engine::Assets::SetLoadFailure(address, true);
+  } else {
+    engine::Assets::Unregister(address);
   }
   journal.Clear();
   Host()->OpenMicroGame(LiveGame(), MicroGameTypes::Toolset, [this] { journal.Add("before activation"); });
