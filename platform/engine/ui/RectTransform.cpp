@@ -4,6 +4,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,7 @@ void RectTransform::RefreshLinks() const {
   _parent = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
   _canvasHere = gameObject()->GetComponent<Canvas>();
   _groupHere = gameObject()->GetComponent<CanvasGroup>();
+  _scalerHere = gameObject()->GetComponent<CanvasScaler>();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -80,7 +82,8 @@ const RectTransform::Layout& RectTransform::ComputeLayout() const {
     out.onCanvas = true;
     out.min = Vector2(0.0f);
     out.max = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    out.unit = Vector2(1.0f);
+    float factor = _scalerHere && _scalerHere->isActiveAndEnabled() ? _scalerHere->ScaleFactor() : 1.0f;
+    out.unit = Vector2(factor);
   } else if (parent && parent->onCanvas) {
     Vector2 psize = parent->max - parent->min;
     Vector2 aMin = parent->min + _anchorMin * psize;
@@ -119,7 +122,7 @@ Rect RectTransform::rect() const {
     Vector2 psize = (p.max - p.min) / glm::max(glm::abs(p.unit), Vector2(1e-6f));
     size = (_anchorMax - _anchorMin) * psize + _sizeDelta;
   } else if (l.onCanvas) {
-    size = l.max - l.min;
+    size = (l.max - l.min) / glm::max(glm::abs(l.unit), Vector2(1e-6f));
   }
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }

@@ -12,6 +12,7 @@ namespace engine {
 
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 
 class RectTransform : public Component {
  public:
@@ -81,6 +82,7 @@ class RectTransform : public Component {
   mutable RectTransform* _parent = nullptr;
   mutable Canvas* _canvasHere = nullptr;
   mutable CanvasGroup* _groupHere = nullptr;
+  mutable CanvasScaler* _scalerHere = nullptr;
 };
 
 }  // namespace engine
