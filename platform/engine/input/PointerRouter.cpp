@@ -96,7 +96,7 @@ RaycastResult PointerRouter::RaycastScreenElements(const Vector2& point) const {
     const auto& l = g->rectTransform()->ComputeLayout();
     if (!l.onCanvas || !l.visible || !l.blocksRaycasts) continue;
     if (l.unit.x == 0 || l.unit.y == 0) continue;
-    if (point.x < l.min.x || point.x > l.max.x || point.y < l.min.y || point.y > l.max.y) continue;
+    if (!l.Shows(point)) continue;
     if (!best || Above(g, best)) best = g;
   }
   RectTransform::EndBatch();

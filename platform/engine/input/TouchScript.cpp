@@ -63,7 +63,12 @@ bool TouchScript::Drag(GameObject* object, const Vector2& by, float seconds, int
 
 std::optional<Vector2> TouchScript::ScreenPointOf(GameObject* object) {
   if (!object) return std::nullopt;
-  if (auto* rt = object->GetComponent<RectTransform>(); rt && rt->IsOnCanvas()) return rt->ScreenRect().center();
+  if (auto* rt = object->GetComponent<RectTransform>(); rt && rt->IsOnCanvas()) {
+    const auto& l = rt->ComputeLayout();  // an element its masks hide is off screen
+    if (l.clipped && (l.max.x <= l.clipMin.x || l.min.x >= l.clipMax.x || l.max.y <= l.clipMin.y || l.min.y >= l.clipMax.y))
+      return std::nullopt;
+    return rt->VisibleScreenRect().center();
+  }
   Vector3 world = object->transform()->position();
   if (auto* c = object->GetComponent<Collider>()) world = c->bounds().center;
   for (PhysicsRaycaster* r : PhysicsRaycaster::ByDepth()) {

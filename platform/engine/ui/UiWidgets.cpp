@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiSystem.h"
 
@@ -27,6 +28,13 @@ CanvasGroup::CanvasGroup() {
   RectTransform::BumpStructure();
 }
 CanvasGroup::~CanvasGroup() { RectTransform::BumpStructure(); }
+
+RectMask::RectMask() {
+  SetFrameCallbacks(CallbackNone);
+  RectTransform::BumpStructure();
+}
+RectMask::~RectMask() { RectTransform::BumpStructure(); }
+void RectMask::OnEnable() { gameObject()->GetOrAddComponent<RectTransform>(); }
 
 Graphic::Graphic() { SetFrameCallbacks(CallbackNone); }
 Graphic::~Graphic() {
