@@ -4,6 +4,7 @@
 // ForceRebuildLayoutImmediate does it now.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -12,8 +13,6 @@ class RectTransform;
 struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class LayoutGroup : public Behaviour {
  public:
