@@ -58,6 +58,14 @@ bool RectTransform::Layout::Shows(const Vector2& p) const {
   return !clipped || (p.x >= clipMin.x && p.x <= clipMax.x && p.y >= clipMin.y && p.y <= clipMax.y);
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+  RectTransform* parent = parentRect();
+  float parentSize = parent ? parent->rect().size()[axis] : 0.0f;
+  Vector2 delta = _sizeDelta;
+  delta[axis] = size - (_anchorMax[axis] - _anchorMin[axis]) * parentSize;
+  _sizeDelta = delta;
+}
+
 RectTransform* RectTransform::parentRect() const {
   RefreshLinks();
   return _parent;

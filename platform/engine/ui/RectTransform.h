@@ -50,6 +50,8 @@ class RectTransform : public Component {
   // The part of the screen rect that its masks let show; empty (width or height 0) when
   // nothing shows.
   Rect VisibleScreenRect() const;
+  // Sets the size on one axis (0 x, 1 y) in own units, whatever the anchors.
+  void SetSizeWithCurrentAnchors(int axis, float size);
 
   // The RectTransform of the parent object; null when it has none.
   RectTransform* parentRect() const;
