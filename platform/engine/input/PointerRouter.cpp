@@ -186,6 +186,10 @@ void PointerRouter::ReadTouches() {
   if (!_touches.empty()) _lastPosition = _touches.front().position;
 }
 
+bool PointerRouter::HasPendingTouches(int fingerId) const {
+  return std::any_of(_pending.begin(), _pending.end(), [&](const Pending& p) { return p.finger == fingerId; });
+}
+
 void PointerRouter::OnInput() {
   _frameText = std::move(_pendingText);
   _pendingText.clear();
