@@ -96,7 +96,7 @@ RaycastResult PointerRouter::RaycastScreenElements(const Vector2& point) const {
     const auto& l = g->rectTransform()->ComputeLayout();
     if (!l.onCanvas || !l.visible || !l.blocksRaycasts) continue;
     if (l.unit.x == 0 || l.unit.y == 0) continue;
-    if (point.x < l.min.x || point.x > l.max.x || point.y < l.min.y || point.y > l.max.y) continue;
+    if (!l.Shows(point)) continue;
     if (!best || Above(g, best)) best = g;
   }
   RectTransform::EndBatch();
@@ -184,6 +184,10 @@ void PointerRouter::ReadTouches() {
   }
   _pending = std::move(later);
   if (!_touches.empty()) _lastPosition = _touches.front().position;
+}
+
+bool PointerRouter::HasPendingTouches(int fingerId) const {
+  return std::any_of(_pending.begin(), _pending.end(), [&](const Pending& p) { return p.finger == fingerId; });
 }
 
 void PointerRouter::OnInput() {

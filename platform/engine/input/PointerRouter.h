@@ -51,6 +51,8 @@ class PointerRouter : public EngineSystem {
   // Where the first finger was last seen (the mouse position).
   const Vector2& lastPointerPosition() const { return _lastPosition; }
   void Feed(int kind, int fingerId, const Vector2& position);
+  // Fed touches of the finger that no input step has read yet.
+  bool HasPendingTouches(int fingerId) const;
   // Physical-keyboard text (behind Input): fed, and the current frame's.
   void FeedText(const std::string& typed) { _pendingText += typed; }
   const std::string& frameText() const { return _frameText; }

@@ -12,7 +12,10 @@
 //   3.0  drag 540 960 200 0 0.4 [finger]     x y dx dy seconds
 //   4.0  tapobject Canvas/Play [finger]       an object by name or path
 //   5.0  dragobject Piece 0 300 0.5 [finger]  name dx dy seconds
-//   # comments and empty lines are skipped
+//   6.0  taptext "Call" [after "Set Buffered Log Count"] [finger]
+//   7.0  type "42"
+//   # comments (outside quotes) and empty lines are skipped; in quotes, \" is a quote and
+//   \\ a backslash
 #include <deque>
 #include <map>
 #include <optional>
@@ -43,6 +46,18 @@ class TouchScript : public EngineSystem {
   // False (and nothing scheduled) when the object has no point on the screen.
   bool Tap(GameObject* object, int finger = 0);
   bool Drag(GameObject* object, const Vector2& byPixels, float seconds, int finger = 0);
+  // Taps, when the step runs, the first active element that takes touches (a click handler
+  // on a visible canvas) and shows the text, tags removed, on its own label or a
+  // descendant's; with an anchor, the first such element after the label that contains the
+  // anchor. An element that its scroll view hides is first brought into view by drags of
+  // that view, as a finger would. A text not found is logged and the step skipped.
+  void TapText(const std::string& text, const std::string& after = "", int finger = 0);
+  // Types, when the step runs, into the focused screen field (the event system's selection
+  // first); without one the text is the frame's typed text, which a focused text field of
+  // the debug pass reads.
+  void Type(const std::string& text, int finger = 0);
+  // The element TapText would tap now; null when none.
+  static GameObject* FindByText(const std::string& text, const std::string& after = "");
 
   // The screen point of an object: the centre of a screen element's rect, else the centre of
   // its collider (or its position) seen through the cameras with a physics raycaster.
@@ -55,20 +70,23 @@ class TouchScript : public EngineSystem {
   bool Idle() const;
 
  private:
-  enum class Kind { Press, Move, Release, Cancel, MoveOver, Wait, TapObject, DragObject };
+  enum class Kind { Press, Move, Release, Cancel, MoveOver, Wait, TapObject, DragObject, TapText, Type };
   struct Step {
     Step(Kind k, double at = 0, Vector2 p = Vector2(0.0f)) : kind(k), notBefore(at), point(p) {}
     Kind kind;
     double notBefore = 0;  // real time; 0: when fed
     Vector2 point{0.0f};
     float seconds = 0;
-    std::string objectName;
+    std::string objectName;  // the text of TapText and Type
+    std::string anchor;
+    bool scrolled = false;   // TapText: already brought into view
     bool started = false;
     double startTime = 0;
     Vector2 startPoint{0.0f};
   };
   void Add(int finger, Step step);
   bool Run(int finger, Step& step, double now);  // true when the step is done
+  void RunTapText(int finger, Step& step);
 
   std::map<int, std::deque<Step>> _steps;
   std::map<int, Vector2> _positions;

@@ -10,6 +10,17 @@ std::size_t CutPoint(const std::string& s, std::size_t at) {
   while (at > 0 && at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
   return at;
 }
+// Whether the check lets c in at position at of text.
+bool Allowed(InputField::CharacterValidation check, const std::string& text, std::size_t at, char c) {
+  using V = InputField::CharacterValidation;
+  if (check == V::None) return true;
+  const bool signed_ = !text.empty() && text[0] == '-';
+  if (c >= '0' && c <= '9') return !(signed_ && at == 0);  // nothing before the sign
+  if (c == '-') return at == 0 && !signed_;
+  if (check == V::Decimal && (c == '.' || c == ','))
+    return text.find_first_of(".,") == std::string::npos && !(signed_ && at == 0);
+  return false;
+}
 }  // namespace
 
 void InputField::ClampCaret() {
@@ -64,8 +75,19 @@ void InputField::TypeText(const std::string& typed) {
   const int caretBefore = _caret, anchorBefore = _anchor;
   EraseSelection(next);
   std::size_t at = CutPoint(next, static_cast<std::size_t>(_caret));
-  next.insert(at, typed);
-  std::size_t caret = at + typed.size();
+  std::size_t caret = at;
+  if (characterValidation == CharacterValidation::None) {
+    next.insert(at, typed);
+    caret += typed.size();
+  } else {
+    for (char c : typed)
+      if (Allowed(characterValidation, next, caret, c)) next.insert(caret++, 1, c);
+    if (caret == at) {  // all refused: the text and the selection stay
+      _caret = caretBefore;
+      _anchor = anchorBefore;
+      return;
+    }
+  }
   if (characterLimit > 0 && next.size() > static_cast<std::size_t>(characterLimit)) {  // no room
     _caret = caretBefore;
     _anchor = anchorBefore;

@@ -2,8 +2,16 @@
 // Layout groups place their active children (top-left anchored) in a column, a row or a
 // grid inside their own rect; the engine lays them out at the end of each frame, and
 // ForceRebuildLayoutImmediate does it now.
+//
+// A row or column that controls its children's width (or height) sizes them from their
+// layout sizes (see LayoutUtility): between minimum and preferred when room is short, the
+// surplus shared by flexible size; otherwise a child keeps its own size. Force-expand makes
+// every child at least flexible 1 on that axis, so the children share the surplus (a child
+// whose size is not controlled keeps its size, aligned in its share).
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -13,8 +21,6 @@ struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
 class LayoutGroup : public Behaviour {
  public:
   ~LayoutGroup() override;
@@ -23,6 +29,8 @@ class LayoutGroup : public Behaviour {
 
   // Places the children now.
   virtual void SetLayout() = 0;
+  // The group's own layout sizes on an axis (0 width, 1 height), from its children.
+  virtual LayoutUtility::Sizes CalculateSizes(int axis) const = 0;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -34,23 +42,38 @@ class LayoutGroup : public Behaviour {
   void Place(RectTransform* child, float x, float y, const Vector2* size = nullptr) const;
   // Offset that aligns a block of the given size inside the padded rect.
   Vector2 AlignmentOffset(const Vector2& used) const;
-  // Children one after another along an axis (0 a row, 1 a column).
-  void LayOutLine(int axis, float spacing);
+  float PaddingOn(int axis) const { return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom; }
 
  private:
   bool _registered = false;
 };
 
-class VerticalLayoutGroup : public LayoutGroup {
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
-  void SetLayout() override;
+  bool childControlWidth = false;
+  bool childControlHeight = false;
+  bool childForceExpandWidth = false;
+  bool childForceExpandHeight = false;
+
+ protected:
+  // A child's sizes on an axis as this group sees them.
+  LayoutUtility::Sizes ChildSizes(RectTransform* child, int axis) const;
+  LayoutUtility::Sizes LineSizes(int lineAxis, int axis) const;
+  // Children one after another along an axis (0 a row, 1 a column).
+  void LayOutLine(int lineAxis);
 };
 
-class HorizontalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  float spacing = 0;
   void SetLayout() override;
+  LayoutUtility::Sizes CalculateSizes(int axis) const override { return LineSizes(1, axis); }
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  void SetLayout() override;
+  LayoutUtility::Sizes CalculateSizes(int axis) const override { return LineSizes(0, axis); }
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -61,11 +84,18 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
   void SetLayout() override;
+  // Width: the columns the constraint gives (a flexible grid prefers a square); height: the
+  // rows at the current width.
+  LayoutUtility::Sizes CalculateSizes(int axis) const override;
+
+ private:
+  int ColumnsAtCurrentWidth(int count) const;
 };
 
 class LayoutRebuilder {
  public:
-  // Lays out the groups on this element and below it, parents first.
+  // Fits the content size fitters on this element and below it (children first), then lays
+  // out the groups there (parents first).
   static void ForceRebuildLayoutImmediate(RectTransform* root);
 };
 

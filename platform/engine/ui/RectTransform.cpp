@@ -4,6 +4,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -47,6 +49,21 @@ void RectTransform::RefreshLinks() const {
   _parent = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
   _canvasHere = gameObject()->GetComponent<Canvas>();
   _groupHere = gameObject()->GetComponent<CanvasGroup>();
+  _scalerHere = gameObject()->GetComponent<CanvasScaler>();
+  _maskHere = gameObject()->GetComponent<RectMask>();
+}
+
+bool RectTransform::Layout::Shows(const Vector2& p) const {
+  if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return false;
+  return !clipped || (p.x >= clipMin.x && p.x <= clipMax.x && p.y >= clipMin.y && p.y <= clipMax.y);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+  RectTransform* parent = parentRect();
+  float parentSize = parent ? parent->rect().size()[axis] : 0.0f;
+  Vector2 delta = _sizeDelta;
+  delta[axis] = size - (_anchorMax[axis] - _anchorMin[axis]) * parentSize;
+  _sizeDelta = delta;
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -80,7 +97,9 @@ const RectTransform::Layout& RectTransform::ComputeLayout() const {
     out.onCanvas = true;
     out.min = Vector2(0.0f);
     out.max = Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    out.unit = Vector2(1.0f);
+    float factor = _scalerHere && _scalerHere->isActiveAndEnabled() ? _scalerHere->ScaleFactor() : 1.0f;
+    out.unit = Vector2(factor);
+    out.clipped = false;
   } else if (parent && parent->onCanvas) {
     Vector2 psize = parent->max - parent->min;
     Vector2 aMin = parent->min + _anchorMin * psize;
@@ -93,6 +112,13 @@ const RectTransform::Layout& RectTransform::ComputeLayout() const {
     if (out.max.x < out.min.x) std::swap(out.min.x, out.max.x);
     if (out.max.y < out.min.y) std::swap(out.min.y, out.max.y);
     out.unit = parent->unit * scale;
+    if (_maskHere && _maskHere->isActiveAndEnabled()) {
+      Vector2 lo = out.clipped ? glm::max(out.clipMin, out.min) : out.min;
+      Vector2 hi = out.clipped ? glm::min(out.clipMax, out.max) : out.max;
+      out.clipped = true;
+      out.clipMin = lo;
+      out.clipMax = glm::max(lo, hi);
+    }
   } else {
     out = Layout{};
     out.onCanvas = false;
@@ -108,6 +134,18 @@ Rect RectTransform::ScreenRect() const {
   return {l.min.x, l.min.y, l.max.x - l.min.x, l.max.y - l.min.y};
 }
 
+Rect RectTransform::VisibleScreenRect() const {
+  const Layout& l = ComputeLayout();
+  if (!l.onCanvas) return {};
+  Vector2 lo = l.min, hi = l.max;
+  if (l.clipped) {
+    lo = glm::max(lo, l.clipMin);
+    hi = glm::min(hi, l.clipMax);
+  }
+  hi = glm::max(lo, hi);
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 Vector2 RectTransform::PixelScale() const { return ComputeLayout().unit; }
 bool RectTransform::IsOnCanvas() const { return ComputeLayout().onCanvas; }
 
@@ -119,7 +157,7 @@ Rect RectTransform::rect() const {
     Vector2 psize = (p.max - p.min) / glm::max(glm::abs(p.unit), Vector2(1e-6f));
     size = (_anchorMax - _anchorMin) * psize + _sizeDelta;
   } else if (l.onCanvas) {
-    size = l.max - l.min;
+    size = (l.max - l.min) / glm::max(glm::abs(l.unit), Vector2(1e-6f));
   }
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }

@@ -12,6 +12,8 @@ namespace engine {
 
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
+class RectMask;
 
 class RectTransform : public Component {
  public:
@@ -45,6 +47,11 @@ class RectTransform : public Component {
   Vector2 PixelScale() const;
   // Under a root canvas.
   bool IsOnCanvas() const;
+  // The part of the screen rect that its masks let show; empty (width or height 0) when
+  // nothing shows.
+  Rect VisibleScreenRect() const;
+  // Sets the size on one axis (0 x, 1 y) in own units, whatever the anchors.
+  void SetSizeWithCurrentAnchors(int axis, float size);
 
   // The RectTransform of the parent object; null when it has none.
   RectTransform* parentRect() const;
@@ -60,6 +67,10 @@ class RectTransform : public Component {
     bool visible = true;           // every canvas on the way enabled
     bool blocksRaycasts = true;    // no live canvas group with blocks-raycasts off
     bool interactable = true;      // no live canvas group with interactable off
+    bool clipped = false;          // under an enabled mask: only clipMin..clipMax shows
+    Vector2 clipMin{0.0f}, clipMax{0.0f};
+    // The point lies in the element's rect and inside its masks.
+    bool Shows(const Vector2& point) const;
   };
   const Layout& ComputeLayout() const;
   // While a batch is open, layouts are computed once per element (hit passes).
@@ -81,6 +92,8 @@ class RectTransform : public Component {
   mutable RectTransform* _parent = nullptr;
   mutable Canvas* _canvasHere = nullptr;
   mutable CanvasGroup* _groupHere = nullptr;
+  mutable CanvasScaler* _scalerHere = nullptr;
+  mutable RectMask* _maskHere = nullptr;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/RectMask.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiSystem.h"
 
@@ -27,6 +29,13 @@ CanvasGroup::CanvasGroup() {
   RectTransform::BumpStructure();
 }
 CanvasGroup::~CanvasGroup() { RectTransform::BumpStructure(); }
+
+RectMask::RectMask() {
+  SetFrameCallbacks(CallbackNone);
+  RectTransform::BumpStructure();
+}
+RectMask::~RectMask() { RectTransform::BumpStructure(); }
+void RectMask::OnEnable() { gameObject()->GetOrAddComponent<RectTransform>(); }
 
 Graphic::Graphic() { SetFrameCallbacks(CallbackNone); }
 Graphic::~Graphic() {
@@ -88,19 +97,37 @@ void UiSystem::Register(LayoutGroup* group) {
 
 void UiSystem::Unregister(LayoutGroup* group) { std::erase(_groups, group); }
 
+void UiSystem::Register(ContentSizeFitter* fitter) {
+  if (std::find(_fitters.begin(), _fitters.end(), fitter) == _fitters.end()) _fitters.push_back(fitter);
+}
+
+void UiSystem::Unregister(ContentSizeFitter* fitter) { std::erase(_fitters, fitter); }
+
 void UiSystem::OnEndOfFrame() { RebuildLayouts(); }
 
-void UiSystem::RebuildLayouts() {
-  if (_groups.empty()) return;
-  auto depth = [](LayoutGroup* g) {
+namespace {
+// A snapshot of the parts by depth, shallow first.
+template <class T>
+std::vector<std::pair<int, Ref<T>>> ByDepth(const std::vector<T*>& parts) {
+  std::vector<std::pair<int, Ref<T>>> order;
+  for (T* part : parts) {
     int d = 0;
-    for (Transform* t = g->transform(); t; t = t->parent()) ++d;
-    return d;
-  };
-  std::vector<std::pair<int, Ref<LayoutGroup>>> order;
-  for (LayoutGroup* g : _groups) order.emplace_back(depth(g), Ref<LayoutGroup>(g));
+    for (Transform* t = part->transform(); t; t = t->parent()) ++d;
+    order.emplace_back(d, Ref<T>(part));
+  }
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [d, ref] : order)
+  return order;
+}
+}  // namespace
+
+void UiSystem::RebuildLayouts() {
+  if (!_fitters.empty()) {
+    auto fitters = ByDepth(_fitters);
+    for (auto it = fitters.rbegin(); it != fitters.rend(); ++it)
+      if (ContentSizeFitter* f = it->second.Get(); f && f->isActiveAndEnabled()) f->Fit();
+  }
+  if (_groups.empty()) return;
+  for (auto& [d, ref] : ByDepth(_groups))
     if (LayoutGroup* g = ref.Get(); g && g->isActiveAndEnabled()) g->SetLayout();
 }
 
