@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/minigames/AcidNecklace/AcidNecklaceTemplate.h"
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
@@ -59,6 +60,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
+      AcidNecklace_Minigame::AcidNecklaceScripts::AcidNecklaceModule(),
   };
   return Modules;
 }
