@@ -6,6 +6,7 @@
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
+#include "game/minigames/EarpodTester/EarpodTesterTemplate.h"
 #include "game/minigames/FakeCop/FakeCopTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
 #include "game/minigames/FakeDetector/FakeDetectorTemplate.h"
@@ -61,6 +62,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
       AcidNecklace_Minigame::AcidNecklaceScripts::AcidNecklaceModule(),
+      EarpodTester_Minigame::EarpodTesterScripts::EarpodTesterModule(),
   };
   return Modules;
 }

@@ -1,6 +1,7 @@
-// The acid necklace game through the app, one remote order of its levels: each level won in
-// win mode and lost in lose mode by its scripted player, none skipped, and no error beyond
-// those by design.
+// The customer-and-verdict mini-games through the app, one remote order of all their levels
+// (the acid necklaces, the earpods, the shirts to iron, the profile photo and the robot
+// vacuums): each level won in win mode and lost in lose mode by its scripted player, none
+// skipped, and no error beyond those by design.
 #include <gtest/gtest.h>
 
 #include "tests/app/AppRun.h"
@@ -8,7 +9,7 @@
 namespace apptest {
 namespace {
 
-const std::vector<OrderedLevel> Order = {{"AIa", "AcidNecklace"}};
+const std::vector<OrderedLevel> Order = {{"AIa", "AcidNecklace"}, {"ALa", "EarpodTester"}, {"ALb", "EarpodTester"}};
 
 class CustomerVerdictGamesThroughTheApp : public AppFixture {};
 
