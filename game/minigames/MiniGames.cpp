@@ -21,6 +21,7 @@
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/IronTshirt/IronTshirtTemplate.h"
 #include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
 #include "game/minigames/PictureOrReal/PictureOrRealTemplate.h"
@@ -63,6 +64,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
       AcidNecklace_Minigame::AcidNecklaceScripts::AcidNecklaceModule(),
       EarpodTester_Minigame::EarpodTesterScripts::EarpodTesterModule(),
+      IronTshirt_Minigame::IronTshirtScripts::IronTshirtModule(),
   };
   return Modules;
 }

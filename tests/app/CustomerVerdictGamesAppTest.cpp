@@ -9,7 +9,8 @@
 namespace apptest {
 namespace {
 
-const std::vector<OrderedLevel> Order = {{"AIa", "AcidNecklace"}, {"ALa", "EarpodTester"}, {"ALb", "EarpodTester"}};
+const std::vector<OrderedLevel> Order = {{"AIa", "AcidNecklace"}, {"ALa", "EarpodTester"}, {"ALb", "EarpodTester"},
+                                         {"AOa", "IronTshirt"},   {"AOb", "IronTshirt"}};
 
 class CustomerVerdictGamesThroughTheApp : public AppFixture {};
 
