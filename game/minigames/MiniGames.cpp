@@ -31,6 +31,7 @@
 #include "game/minigames/SerialNumber/SerialNumberTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 #include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
+#include "game/minigames/TimberPhotoChecker/TimberPhotoCheckerTemplate.h"
 
 namespace MiniGames {
 
@@ -65,6 +66,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       AcidNecklace_Minigame::AcidNecklaceScripts::AcidNecklaceModule(),
       EarpodTester_Minigame::EarpodTesterScripts::EarpodTesterModule(),
       IronTshirt_Minigame::IronTshirtScripts::IronTshirtModule(),
+      TimberPhotoChecker_Minigame::TimberPhotoCheckerScripts::TimberPhotoCheckerModule(),
   };
   return Modules;
 }

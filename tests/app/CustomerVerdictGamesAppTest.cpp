@@ -9,8 +9,8 @@
 namespace apptest {
 namespace {
 
-const std::vector<OrderedLevel> Order = {{"AIa", "AcidNecklace"}, {"ALa", "EarpodTester"}, {"ALb", "EarpodTester"},
-                                         {"AOa", "IronTshirt"},   {"AOb", "IronTshirt"}};
+const std::vector<OrderedLevel> Order = {{"AIa", "AcidNecklace"}, {"ALa", "EarpodTester"},       {"ALb", "EarpodTester"},
+                                         {"AOa", "IronTshirt"},   {"AOb", "IronTshirt"},         {"APa", "TimberPhotoChecker"}};
 
 class CustomerVerdictGamesThroughTheApp : public AppFixture {};
 
