@@ -28,6 +28,7 @@
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
+#include "game/minigames/RoombaRope/RoombaRopeTemplate.h"
 #include "game/minigames/SerialNumber/SerialNumberTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 #include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
@@ -67,6 +68,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       EarpodTester_Minigame::EarpodTesterScripts::EarpodTesterModule(),
       IronTshirt_Minigame::IronTshirtScripts::IronTshirtModule(),
       TimberPhotoChecker_Minigame::TimberPhotoCheckerScripts::TimberPhotoCheckerModule(),
+      RoombaRope_Minigame::RoombaRopeScripts::RoombaRopeModule(),
   };
   return Modules;
 }

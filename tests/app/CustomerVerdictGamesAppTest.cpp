@@ -10,7 +10,8 @@ namespace apptest {
 namespace {
 
 const std::vector<OrderedLevel> Order = {{"AIa", "AcidNecklace"}, {"ALa", "EarpodTester"},       {"ALb", "EarpodTester"},
-                                         {"AOa", "IronTshirt"},   {"AOb", "IronTshirt"},         {"APa", "TimberPhotoChecker"}};
+                                         {"AOa", "IronTshirt"},   {"AOb", "IronTshirt"},         {"APa", "TimberPhotoChecker"},
+                                         {"AQa", "RoombaRope"},   {"AQb", "RoombaRope"}};
 
 class CustomerVerdictGamesThroughTheApp : public AppFixture {};
 
