@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "game/minigames/AcidNecklace/AcidNecklaceTemplate.h"
 #include "game/minigames/ArtPiece/ArtPieceTemplate.h"
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
 #include "game/minigames/DNAPuzzle/DNAPuzzleTemplate.h"
+#include "game/minigames/EarpodTester/EarpodTesterTemplate.h"
 #include "game/minigames/ElectronicsChecker/ElectronicsCheckerTemplate.h"
 #include "game/minigames/FakeCop/FakeCopTemplate.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardTemplate.h"
@@ -24,6 +26,7 @@
 #include "game/minigames/FindTheReal/FindTheRealTemplate.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorTemplate.h"
 #include "game/minigames/GoldenBite/GoldenBiteTemplate.h"
+#include "game/minigames/IronTshirt/IronTshirtTemplate.h"
 #include "game/minigames/LightweightFake/LightweightFakeTemplate.h"
 #include "game/minigames/MeltingGoods/MeltingGoodsTemplate.h"
 #include "game/minigames/PassportsPlease/PassportsPleaseTemplate.h"
@@ -32,11 +35,13 @@
 #include "game/minigames/Proposal/ProposalTemplate.h"
 #include "game/minigames/QRCode/QRCodeTemplate.h"
 #include "game/minigames/RadioactiveStone/RadioactiveStoneTemplate.h"
+#include "game/minigames/RoombaRope/RoombaRopeTemplate.h"
 #include "game/minigames/SadUnboxing/SadUnboxingTemplate.h"
 #include "game/minigames/SerialNumber/SerialNumberTemplate.h"
 #include "game/minigames/SkeletonExpert/SkeletonExpertTemplate.h"
 #include "game/minigames/SuperFakeCar/SuperFakeCarTemplate.h"
 #include "game/minigames/TapeMeasure/TapeMeasureTemplate.h"
+#include "game/minigames/TimberPhotoChecker/TimberPhotoCheckerTemplate.h"
 
 namespace MiniGames {
 
@@ -74,9 +79,14 @@ std::span<const MiniGameModule> AllMiniGames() {
       ArtPiece_Minigame::ArtPieceScripts::ArtPieceModule(),
       FakeKatana::FakeKatanaModule(),
       LightweightFakes_Minigame::LightweightFakesScripts::LightweightFakeModule(),
+      AcidNecklace_Minigame::AcidNecklaceScripts::AcidNecklaceModule(),
       DNAPuzzle_Minigame::DNAPuzzleScripts::DNAPuzzleModule(),
       SkeletonExpert_Minigame::SkeletonExpertScripts::SkeletonExpertModule(),
+      EarpodTester_Minigame::EarpodTesterScripts::EarpodTesterModule(),
       SadUnboxing::SadUnboxingModule(),
+      IronTshirt_Minigame::IronTshirtScripts::IronTshirtModule(),
+      TimberPhotoChecker_Minigame::TimberPhotoCheckerScripts::TimberPhotoCheckerModule(),
+      RoombaRope_Minigame::RoombaRopeScripts::RoombaRopeModule(),
   };
   return Modules;
 }
