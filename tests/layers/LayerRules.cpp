@@ -14,6 +14,8 @@ const std::string kMiniGames = "game/minigames/**";
 // A mini-game's own folder; files directly in game/minigames/ are the list and its types.
 const std::string kMiniGameFolders = "game/minigames/*/**";
 const std::string kMicroGames = "game/microgames/**";
+// The floating 3D items and their overlays, which the chest keys build on.
+const std::string kOverlays = "game/ui/overlays/**";
 const std::string kAutoplay = "game/autoplay/**";
 const std::string kScene = "game/scene/**";
 const std::string kTools = "tools/**";
@@ -69,8 +71,8 @@ const std::vector<LayerRule>& ProjectLayerRules() {
       {"mini-game folders", "only the mini-games and their list include a mini-game's folder", {kGame, kTools, kApp},
        {kMiniGames, kAutoplay, kScene, kFramework}, {}, {kMiniGameFolders}},
       {"micro-games",
-       "the micro-games include only game/microgames/, the framework, the engine and the SDK's facade", {kMicroGames},
-       {}, {kMicroGames, kFramework, kEngine, kFacade, kFacadePayloads, kFacadeEventNames}, {}},
+       "the micro-games include only game/microgames/, the framework, the UI overlays, the engine and the SDK's facade",
+       {kMicroGames}, {}, {kMicroGames, kFramework, kOverlays, kEngine, kFacade, kFacadePayloads, kFacadeEventNames}, {}},
       {"console", "the tester console includes only the engine, the vendor stand-ins, the SDK and tools/", {kConsole},
        {}, {kEngine, kStandIns, kSdkCore, kSdkServices, kTools}, {}},
       {"app", "the app includes only the project's own layers", {kApp}, {},
