@@ -121,6 +121,8 @@ TEST_F(ConsoleFixture, AnExceptionAmidEightThreadsIsTheLastEntry) {
 }
 
 TEST_F(ConsoleFixture, ShutdownWhileLoggingLeavesNoThread) {
+  // The thread sanitizer's runtime starts a thread of its own with the first one: start one first.
+  std::thread([] {}).join();
   const int before = ThreadsOfThisProcess();
   StartAllowed();
   EXPECT_EQ(ThreadsOfThisProcess(), before + 1);  // the consumer
