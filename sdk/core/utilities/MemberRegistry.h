@@ -200,8 +200,8 @@ class MemberRegistry {
       if constexpr (!std::is_void_v<R>) m.valueType = MemberValue::InfoOf<R>();
       const ValueTypeInfo types[] = {MemberValue::InfoOf<A>()..., ValueTypeInfo{}};
       for (std::size_t i = 0; i < sizeof...(A); ++i) {
-        ParameterSpec spec = i < specs.size() ? std::move(specs[i]) : ParameterSpec{};
-        m.parameters.push_back({std::move(spec.name), types[i], std::move(spec.defaultValue)});
+        ParameterSpec given = i < specs.size() ? std::move(specs[i]) : ParameterSpec{};
+        m.parameters.push_back({std::move(given.name), types[i], std::move(given.defaultValue)});
       }
       m.invoke = [function](const std::vector<Value>& args) -> Value {
         if (args.size() != sizeof...(A)) throw std::invalid_argument("wrong number of arguments");
