@@ -51,6 +51,15 @@ void File(CommandsTable& table, const std::vector<Match>& matches) {
 
 }  // namespace
 
+engine::GameObject* InGameConsoleCommandsPanel::InitializePanel(engine::Transform* parent) {
+  static engine::Ref<engine::GameObject> panel;
+  if (panel) return panel.Get();
+  panel = engine::GameObject::Create("~CommandsPanel", parent);
+  panel->SetActive(false);
+  GatherBindingInfo();
+  return panel.Get();
+}
+
 void InGameConsoleCommandsPanel::GatherBindingInfo() {
   engine::WorkerThreads::Start([] {
     Scan();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "sdk/core/utilities/MemberRegistry.h"
 
@@ -27,6 +28,9 @@ class InGameConsoleCommandsPanel {
  public:
   static constexpr const char* kReachError = "Exception occured while trying to reach assembly: ";
 
+  // Builds the panel once under `parent` (hidden) and starts the command discovery; a later
+  // call returns the existing panel. The view registers it as its commands panel.
+  static engine::GameObject* InitializePanel(engine::Transform* parent);
   // Starts the scan on a worker thread and returns at once.
   static void GatherBindingInfo();
   // The scan itself: fills the table from the registered members (all methods' matches, then
