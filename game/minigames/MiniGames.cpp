@@ -5,6 +5,7 @@
 #include "game/minigames/AcidNecklace/AcidNecklaceTemplate.h"
 #include "game/minigames/ArtPiece/ArtPieceTemplate.h"
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
+#include "game/minigames/BrokenVase/BrokenVaseTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
 #include "game/minigames/CardSmuggler/CardSmugglerTemplate.h"
 #include "game/minigames/DNAPuzzle/DNAPuzzleTemplate.h"
@@ -70,6 +71,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeCop_Minigame::FakeCopScripts::FakeCopModule(),
       SerialNumber_Minigame::SerialNumberScripts::SerialNumberModule(),
       Fakeantics::FakeanticsModule(),
+      BrokenVase_Minigame::BrokenVaseScripts::BrokenVaseModule(),
       PictureOrReal_Minigame::PictureOrRealScripts::PictureOrRealModule(),
       ProductLine::ProductLineModule(),
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
