@@ -252,7 +252,7 @@ TEST_F(AutoplayerTest, ASecondPlayOfTheSameGameReplacesTheFirst) {
 }
 
 TEST_F(AutoplayerTest, MiniGameWithoutAScriptedPlayerIsWarnedOnceAndLeftOpen) {
-  GameConfig::SetLevelOrder({LevelIDs::Xa, LevelIDs::Xb});  // a kind not built
+  GameConfig::SetLevelOrder({LevelIDs::ADa, LevelIDs::ADb});  // a kind not built
   Start(Mode::Win);
   auto* live = Live();
   ASSERT_NE(live, nullptr);
