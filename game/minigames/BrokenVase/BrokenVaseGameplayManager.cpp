@@ -65,16 +65,18 @@ void BrokenVaseGameplayManager::ExitAndIterate() {
 void BrokenVaseGameplayManager::FinishLater() {
   auto* game = BrokenVaseMinigameManager::Instance.Get();
   if (!game) return;
-  engine::Tween::DelayedCall(game->gameObject(), FinishAfterBreakSeconds, [] {
-    if (auto* live = BrokenVaseMinigameManager::Instance.Get()) live->FinishMiniGame(true, FinishDelay);
+  engine::Ref<BrokenVaseMinigameManager> live(game);
+  engine::Tween::DelayedCall(game->gameObject(), FinishAfterBreakSeconds, [live] {
+    if (live) live->FinishMiniGame(true, FinishDelay);
   });
 }
 
 void BrokenVaseGameplayManager::OpenPopupLater(float seconds) {
   auto* game = BrokenVaseMinigameManager::Instance.Get();
   if (!game) return;
-  engine::Tween::DelayedCall(game->gameObject(), seconds, [] {
-    if (auto* live = BrokenVaseMinigameManager::Instance.Get()) live->OpenRewardedPopup();
+  engine::Ref<BrokenVaseMinigameManager> live(game);
+  engine::Tween::DelayedCall(game->gameObject(), seconds, [live] {
+    if (live) live->OpenRewardedPopup();
   });
 }
 

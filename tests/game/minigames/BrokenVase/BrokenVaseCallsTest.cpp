@@ -4,10 +4,12 @@
 // on the fake vase breaks it and costs 80 at once, the popup 2 s later. One answer per vase,
 // the buttons answering again at the next vase; a right Fake call before the row's end still
 // brings the next vase in; rows that end with a real vase or lack a breakable body end soundly;
-// each level is won and lost by the game's own player; a pause freezes the finish.
+// each level is won and lost by the game's own player; a pause freezes the finish, and a
+// restart drops the old game's pending calls.
 #include <gtest/gtest.h>
 
 #include "game/minigames/MiniGames.h"
+#include "game/ui/panels/GamePanelUI.h"
 #include "platform/engine/Haptics.h"
 #include "tests/game/minigames/BrokenVase/BrokenVaseFixture.h"
 
@@ -178,6 +180,15 @@ TEST_F(BrokenVaseCallTest, AFakeVaseWithoutItsBreakableBodyIsLoggedAndLeftWhole)
   EXPECT_EQ(OutcomeWithDelay(BrokenVaseGameplayManager::FinishDelay), (std::vector<std::string>{"score 80", "finish true", EndScore, "finish delay"}));
 }
 
+TEST_F(BrokenVaseCallTest, AVaseWithoutPiecesIsLoggedAndOffersNothing) {
+  AllowError("BrokenVase content: vase Vase_0 has no piece 0 among its 0");
+  StartRow({VaseSheet{false, 0}, VaseSheet{true, 2}});
+  EXPECT_TRUE(log.ContainsError("vase Vase_0 has no piece 0 among its 0"));
+  Advance(2);
+  EXPECT_FALSE(ButtonsUp()) << "an empty vase is never finished";
+  EXPECT_EQ(Outcome(false), std::vector<std::string>{});
+}
+
 TEST_F(BrokenVaseCallTest, APauseAfterTheRightCallDelaysTheFinishByThePause) {
   Start();
   FitAndCall(0, Originality::Real);
@@ -201,6 +212,19 @@ TEST_F(BrokenVaseCallTest, TheRunningGameIsKnownUntilItIsGone) {
   FitAndCall(1, Originality::Fake);
   ASSERT_TRUE(AdvanceUntil([this] { return LiveGame() == nullptr; }, 5)) << ContractJoined();
   EXPECT_FALSE(BrokenVaseMinigameManager::Instance);
+}
+
+TEST_F(BrokenVaseCallTest, ARestartWhileThePopupIsPendingLeavesTheFreshRowAlone) {
+  Start();
+  FitAndCall(0, Originality::Real);
+  FitAndCall(1, Originality::Real);
+  engine::Ref<MiniGameManager> old(LiveGame());
+  ASSERT_TRUE(Click(scene->canvas.panel->_refreshLevelButton.Get()));
+  ASSERT_TRUE(AdvanceUntil([&] { return !old && Gameplay() != nullptr; }, 5)) << "no fresh game after the restart";
+  Advance(BrokenVaseGameplayManager::PopupAfterBreakSeconds + 1);
+  EXPECT_FALSE(Has("second chance opening")) << "the old game's call died with it; " << ContractJoined();
+  EXPECT_EQ(Gameplay()->_index, 0);
+  EXPECT_TRUE(Piece(0, 0)->gameObject()->activeSelf()) << "the fresh row starts at its first vase";
 }
 
 class BrokenVaseLevels : public BrokenVaseFixture, public ::testing::WithParamInterface<int> {};
