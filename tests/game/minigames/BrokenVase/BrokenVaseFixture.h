@@ -10,9 +10,7 @@
 
 #include "game/minigames/BrokenVase/BrokenVaseGameplayManager.h"
 #include "game/minigames/BrokenVase/BrokenVaseMinigameManager.h"
-#include "game/minigames/BrokenVase/BrokenVasePlayer.h"
 #include "game/minigames/BrokenVase/BrokenVaseTemplate.h"
-#include "game/minigames/ScriptedPlayer.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
