@@ -66,17 +66,24 @@ const LevelSheet& LevelANa() {
   return sheet;
 }
 
+// A hidden trigger volume, an object of its own under the parent, out of the touches' way.
+template <class C>
+C* TriggerVolume(Transform* parent) {
+  auto* volume = Hidden("Trigger", parent);
+  volume->layer = engine::LayerMask::IgnoreRaycast;
+  auto* collider = volume->AddComponent<C>();
+  collider->isTrigger = true;
+  return collider;
+}
+
 ObjectPlace* BuildPlace(Transform* parent, const PlaceSheet& sheet, int index) {
   auto* o = Child(("Place_" + std::to_string(index)).c_str(), parent, sheet.at);
   auto* place = o->AddComponent<ObjectPlace>();
   place->_typeOfPlace = sheet.type;
   place->_ghostObject = Hidden("Ghost", o->transform());
-  auto* volume = Hidden("Trigger", o->transform());
-  volume->layer = engine::LayerMask::IgnoreRaycast;
-  auto* box = volume->AddComponent<engine::BoxCollider>();
-  box->isTrigger = true;
+  auto* box = TriggerVolume<engine::BoxCollider>(o->transform());
   box->SetSize(PlaceVolume);
-  place->_objectPlaceTrigger = volume->AddComponent<ObjectPlaceTrigger>();
+  place->_objectPlaceTrigger = box->gameObject()->AddComponent<ObjectPlaceTrigger>();
   place->_placeParent = Child("Seat", o->transform())->transform();
   return place;
 }
@@ -93,12 +100,9 @@ PlacableObject* BuildObject(Transform* parent, const ObjectSheet& sheet, int ind
   object->_objectDrag = o->AddComponent<ObjectDrag>();
   object->_objectModel = Child("Model", o->transform());
   object->_placeParticle = Hidden("PlaceParticle", o->transform());
-  auto* volume = Hidden("Trigger", o->transform());
-  volume->layer = engine::LayerMask::IgnoreRaycast;
-  auto* sphere = volume->AddComponent<engine::SphereCollider>();
-  sphere->isTrigger = true;
+  auto* sphere = TriggerVolume<engine::SphereCollider>(o->transform());
   sphere->SetRadius(ObjectVolumeRadius);
-  object->_placableObjectTrigger = volume->AddComponent<PlacableObjectTrigger>();
+  object->_placableObjectTrigger = sphere->gameObject()->AddComponent<PlacableObjectTrigger>();
   return object;
 }
 
