@@ -19,6 +19,7 @@
 #include "game/minigames/FakeKatana/FakeKatanaTemplate.h"
 #include "game/minigames/FakeMoney/FakeMoneyTemplate.h"
 #include "game/minigames/FakeNews/FakeNewsTemplate.h"
+#include "game/minigames/FakeSaber/FakeSaberTemplate.h"
 #include "game/minigames/FakeSignature/FakeSignatureTemplate.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesTemplate.h"
 #include "game/minigames/FakeWatch/FakeWatchTemplate.h"
@@ -86,6 +87,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       SkeletonExpert_Minigame::SkeletonExpertScripts::SkeletonExpertModule(),
       EarpodTester_Minigame::EarpodTesterScripts::EarpodTesterModule(),
       SadUnboxing::SadUnboxingModule(),
+      FakeSaber_Minigame::FakeSaberScripts::FakeSaberModule(),
       IronTshirt_Minigame::IronTshirtScripts::IronTshirtModule(),
       TimberPhotoChecker_Minigame::TimberPhotoCheckerScripts::TimberPhotoCheckerModule(),
       RoombaRope_Minigame::RoombaRopeScripts::RoombaRopeModule(),

@@ -1,7 +1,7 @@
-// The magnet, DNA, skeleton and unboxing games through the app, one remote order of every level
-// of each: all won in win mode; in lose mode all lost at the second-chance popup but the magnet
-// game, which cannot fail and wins; none skipped, and no error beyond those by design. The
-// built-in order now plays the magnet game's level 23.
+// The magnet, DNA, skeleton, unboxing and packing games through the app, one remote order of
+// every level of each: all won in win mode; in lose mode all lost at the second-chance popup but
+// the magnet and packing games, which cannot fail and win; none skipped, and no error beyond
+// those by design. The built-in order now plays the magnet game's level 23.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,6 +14,7 @@ namespace {
 const std::vector<OrderedLevel> Order = {
     {"AHa", "LightweightFake", false}, {"AJa", "DNAPuzzle"},      {"AJb", "DNAPuzzle"},   {"AJc", "DNAPuzzle"},
     {"AKa", "SkeletonExpert"},         {"AKb", "SkeletonExpert"}, {"AMa", "SadUnboxing"}, {"AMb", "SadUnboxing"},
+    {"ANa", "FakeSaber", false},
 };
 
 class DragAndPlaceGamesThroughTheApp : public AppFixture {};
