@@ -23,6 +23,7 @@
 #include "tools/console/InGameConsoleBindAttributes.h"
 #include "tools/console/InGameConsoleViewManager.h"
 #include "tools/console/viewelements/utils/OnEnableCallback.h"
+#include "tools/console/viewelements/utils/SelectOnTap.h"
 
 namespace com::Quillop::InGameConsole::ViewElements {
 namespace {
@@ -562,6 +563,7 @@ engine::InputField* InGameConsoleCommandsPanel::CreateInputField(engine::Transfo
   Background(rt, backgroundColor, engine::Color::Blue());
   auto* input = rt->gameObject()->AddComponent<engine::InputField>();
   input->characterValidation = check;
+  rt->gameObject()->AddComponent<Utils::SelectOnTap>();
   rt->gameObject()->AddComponent<engine::LayoutElement>()->flexibleWidth = 1;
   engine::Ref<engine::TextLabel> shown =
       CreateStretchText(rt->transform(), textColor.value_or(engine::Color::White()), false, engine::TextAnchor::MiddleCenter);
