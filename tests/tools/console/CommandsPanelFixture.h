@@ -1,7 +1,8 @@
 #pragma once
 // The commands panel as the console's view shows it: a scaled overlay canvas on the console's
 // object (order 32766), the panel built under it and activated; touches through the pointer
-// router; readers of its rows as a tester sees them.
+// router; readers of its rows as a tester sees them; a fixture that starts the console with
+// the system's commands or a test's own and builds the panel.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/TextLabel.h"
+#include "platform/services/attribution/AttributionSdk.h"
+#include "tests/tools/console/SdkDebugFixture.h"
 #include "tools/console/InGameConsoleViewManager.h"
 #include "tools/console/viewelements/InGameConsoleCommandsPanel.h"
 
@@ -91,6 +94,13 @@ T* Find(const std::string& label, int index = 0) {
   return index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
 }
 
+// The level of the first logged line that contains the text; Log when there is none.
+inline engine::LogType LevelOf(const engine::LogMemory& log, const std::string& text) {
+  for (const auto& e : log.Entries())
+    if (e.message.find(text) != std::string::npos) return e.type;
+  return engine::LogType::Log;
+}
+
 }  // namespace panel
 
 // Touches on the panel, run frame by frame until the touch script has nothing left.
@@ -137,6 +147,55 @@ class PanelTouches {
 
  private:
   std::function<void(int)> _frames;
+};
+
+class CommandsPanelFixture : public SdkDebugFixture {
+ protected:
+  // The console allowed with the system's commands registered, the panel built under the
+  // console's canvas; frames until every row is there.
+  void StartWithSystemCommands() {
+    ps::StandInSetup::Configure({});
+    ps::AttributionSdk::Instance().SetAdvertisingId(kTesterId);
+    ListIds({kTesterId});
+    engine::Bootstrap bootstrap;
+    sdk::SdkServicesBootstrap::Register(bootstrap);
+    igc::ConsoleBootstrap::Register(bootstrap);
+    bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
+    for (int i = 0; i < 60 && igc::InGameConsole::Gate() == igc::InGameConsole::GateState::Undecided; ++i) Frames(1);
+    ASSERT_EQ(igc::InGameConsole::Gate(), igc::InGameConsole::GateState::Allowed);
+    BuildPanel();
+  }
+  // The console allowed with only the test's registrations.
+  void StartWith(const std::function<void()>& registerModules) {
+    StartAllowed();
+    registerModules();
+    BuildPanel();
+  }
+  void BuildPanel() {
+    ASSERT_NE(panel::AddConsoleCanvas(), nullptr);
+    panelObject = InGameConsoleCommandsPanel::InitializePanel(igc::InGameConsoleViewManager::Instance()->transform());
+    ASSERT_NE(panelObject, nullptr);
+    ASSERT_TRUE(BuiltWithin(600));
+  }
+  // The scan runs on a worker in real time while frames are simulated: waits for the hand-over
+  // of the row builder first.
+  static bool HandedOver() {
+    return WaitFor([] {
+      return InGameConsoleCommandsPanel::RowBuilderRuns() > 0 || igc::InGameConsoleViewManager::PendingRoutines() > 0;
+    });
+  }
+  bool BuiltWithin(int frames) {
+    if (!HandedOver()) return false;
+    for (int i = 0; i < frames && !InGameConsoleCommandsPanel::RowsBuilt(); ++i) Frames(1);
+    return InGameConsoleCommandsPanel::RowsBuilt();
+  }
+  void Show(bool shown = true) {
+    panelObject->SetActive(shown);
+    Frames(1);
+  }
+
+  engine::GameObject* panelObject = nullptr;
+  PanelTouches touches{[this](int n) { Frames(n); }};
 };
 
 }  // namespace consoletest

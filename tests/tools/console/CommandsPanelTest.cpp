@@ -10,67 +10,18 @@
 #include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutGroup.h"
-#include "platform/services/attribution/AttributionSdk.h"
 #include "sdk/core/utilities/MemberValue.h"
 #include "tests/tools/console/CommandsPanelFixture.h"
-#include "tests/tools/console/SdkDebugFixture.h"
 #include "tools/console/InGameConsoleBindAttributes.h"
 
 namespace consoletest {
 
 using com::quillop::sdk::utilities::MemberValue;
 using panel::Block;
+using panel::LevelOf;
 using panel::Texts;
 
-class CommandsPanelFixture : public SdkDebugFixture {
- protected:
-  // The console allowed with the system's commands registered, the panel built under the
-  // console's canvas; frames until every row is there.
-  void StartWithSystemCommands() {
-    ps::StandInSetup::Configure({});
-    ps::AttributionSdk::Instance().SetAdvertisingId(kTesterId);
-    ListIds({kTesterId});
-    engine::Bootstrap bootstrap;
-    sdk::SdkServicesBootstrap::Register(bootstrap);
-    igc::ConsoleBootstrap::Register(bootstrap);
-    bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
-    for (int i = 0; i < 60 && igc::InGameConsole::Gate() == igc::InGameConsole::GateState::Undecided; ++i) Frames(1);
-    ASSERT_EQ(igc::InGameConsole::Gate(), igc::InGameConsole::GateState::Allowed);
-    BuildPanel();
-  }
-  // The console allowed with only the test's registrations.
-  void StartWith(const std::function<void()>& registerModules) {
-    StartAllowed();
-    registerModules();
-    BuildPanel();
-  }
-  void BuildPanel() {
-    ASSERT_NE(panel::AddConsoleCanvas(), nullptr);
-    panelObject = InGameConsoleCommandsPanel::InitializePanel(igc::InGameConsoleViewManager::Instance()->transform());
-    ASSERT_NE(panelObject, nullptr);
-    ASSERT_TRUE(BuiltWithin(600));
-  }
-  bool BuiltWithin(int frames) {
-    for (int i = 0; i < frames && !InGameConsoleCommandsPanel::RowsBuilt(); ++i) Frames(1);
-    return InGameConsoleCommandsPanel::RowsBuilt();
-  }
-  void Show(bool shown = true) {
-    panelObject->SetActive(shown);
-    Frames(1);
-  }
-
-  engine::GameObject* panelObject = nullptr;
-  PanelTouches touches{[this](int n) { Frames(n); }};
-};
-
 namespace {
-
-// The level of the first logged line that contains the text; Log when there is none.
-engine::LogType LevelOf(const engine::LogMemory& log, const std::string& text) {
-  for (const auto& e : log.Entries())
-    if (e.message.find(text) != std::string::npos) return e.type;
-  return engine::LogType::Log;
-}
 
 // ---- the system's rows ----
 
@@ -109,6 +60,7 @@ TEST_F(CommandsPanelFixture, RowsAppearOneStepAFrameAHeaderPerGroupAndTwoStepsPe
   EXPECT_FALSE(panelObject->activeSelf()) << "built hidden";
 
   std::size_t children = 0, controlled = 0;
+  ASSERT_TRUE(HandedOver());
   for (int i = 0; i < 300 && panel::Content()->children().empty(); ++i) Frames(1);
   ASSERT_FALSE(panel::Content()->children().empty()) << "the row builder never started";
   std::vector<std::string> steps{StepSeen(children, controlled)};
