@@ -154,6 +154,11 @@ class CommandsPanelFixture : public SdkDebugFixture {
   // The console allowed with the system's commands registered, the panel built under the
   // console's canvas; frames until every row is there.
   void StartWithSystemCommands() {
+    AllowWithSystemCommands();
+    BuildPanel();
+  }
+  // The stand-ins, the SDK and the console through the start-up stages with a listed tester.
+  void AllowWithSystemCommands() {
     ps::StandInSetup::Configure({});
     ps::AttributionSdk::Instance().SetAdvertisingId(kTesterId);
     ListIds({kTesterId});
@@ -163,7 +168,6 @@ class CommandsPanelFixture : public SdkDebugFixture {
     bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
     for (int i = 0; i < 60 && igc::InGameConsole::Gate() == igc::InGameConsole::GateState::Undecided; ++i) Frames(1);
     ASSERT_EQ(igc::InGameConsole::Gate(), igc::InGameConsole::GateState::Allowed);
-    BuildPanel();
   }
   // The console allowed with only the test's registrations.
   void StartWith(const std::function<void()>& registerModules) {

@@ -46,14 +46,7 @@ std::string StepSeen(std::size_t& children, std::size_t& controlled) {
 }
 
 TEST_F(CommandsPanelFixture, RowsAppearOneStepAFrameAHeaderPerGroupAndTwoStepsPerCommand) {
-  ps::StandInSetup::Configure({});
-  ps::AttributionSdk::Instance().SetAdvertisingId(kTesterId);
-  ListIds({kTesterId});
-  engine::Bootstrap bootstrap;
-  sdk::SdkServicesBootstrap::Register(bootstrap);
-  igc::ConsoleBootstrap::Register(bootstrap);
-  bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
-  for (int i = 0; i < 60 && igc::InGameConsole::Gate() != igc::InGameConsole::GateState::Allowed; ++i) Frames(1);
+  AllowWithSystemCommands();
   ASSERT_NE(panel::AddConsoleCanvas(), nullptr);
   panelObject = InGameConsoleCommandsPanel::InitializePanel(igc::InGameConsoleViewManager::Instance()->transform());
   EXPECT_EQ(InGameConsoleCommandsPanel::InitializePanel(nullptr), panelObject) << "built once";
@@ -354,11 +347,20 @@ void RegisterFailing() {
       .Method<&Pick>("Pick", {{"fruit", MemberValue::From(Fruit::Plum)}}, M("Pick", "Failing"));
 }
 
-TEST_F(CommandsPanelFixture, AParseFailureCallsNothingLogsAnExceptionNamingTheCommandAndStopsCapture) {
-  ExpectErrors();
-  g_calls = 0;
-  StartWith(&RegisterFailing);
-  Show();
+class FailingCommands : public CommandsPanelFixture {
+ protected:
+  // The failing fixture's commands shown; with the stop flag off, capture outlives a failure.
+  void StartShown(bool stopAfterAnException) {
+    ExpectErrors();
+    g_calls = 0;
+    StartWith(&RegisterFailing);
+    if (!stopAfterAnException) igc::InGameConsoleConfig::SetStopAfterAnyException(false);
+    Show();
+  }
+};
+
+TEST_F(FailingCommands, AParseFailureCallsNothingLogsAnExceptionNamingTheCommandAndStopsCapture) {
+  StartShown(true);
   std::atomic<int> exceptions{0};
   engine::ScopedConnections c;
   c += igc::InGameConsole::ExceptionOccured.Subscribe([&exceptions] { ++exceptions; });
@@ -379,12 +381,8 @@ TEST_F(CommandsPanelFixture, AParseFailureCallsNothingLogsAnExceptionNamingTheCo
   EXPECT_EQ(LastCondition(), failure);
 }
 
-TEST_F(CommandsPanelFixture, AnEmptyIntegerAndAFloatTypedWithAPointParseAsTheyShould) {
-  ExpectErrors();
-  g_calls = 0;
-  StartWith(&RegisterFailing);
-  igc::InGameConsoleConfig::SetStopAfterAnyException(false);
-  Show();
+TEST_F(FailingCommands, AnEmptyIntegerAndAFloatTypedWithAPointParseAsTheyShould) {
+  StartShown(false);
   touches.TapText("Call", "Take Count");
   EXPECT_EQ(g_calls, 0);
   EXPECT_TRUE(log.Contains("Take Count: cannot read \"\" as Int32 for count"));
@@ -401,12 +399,8 @@ TEST_F(CommandsPanelFixture, AnEmptyIntegerAndAFloatTypedWithAPointParseAsTheySh
   EXPECT_EQ(g_pick, Fruit::Plum);
 }
 
-TEST_F(CommandsPanelFixture, AnExceptionFromACalledMemberIsLoggedAndThePanelStaysUsable) {
-  ExpectErrors();
-  g_calls = 0;
-  StartWith(&RegisterFailing);
-  igc::InGameConsoleConfig::SetStopAfterAnyException(false);
-  Show();
+TEST_F(FailingCommands, AnExceptionFromACalledMemberIsLoggedAndThePanelStaysUsable) {
+  StartShown(false);
   touches.TapText("Call", "Throws");
   EXPECT_EQ(g_calls, 1);
   EXPECT_EQ(LevelOf(log, "member failed"), engine::LogType::Exception);
