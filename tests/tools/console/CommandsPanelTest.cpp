@@ -116,6 +116,12 @@ TEST_F(CommandsPanelFixture, TheConsoleCommandsShowTheirKindsParameterRowsAndSta
   auto* table = count->transform()->Find("~commandPanelGContainer");
   EXPECT_EQ(table->children().size(), 2u) << "one row of two cells";
   EXPECT_NEAR(table->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 96 + 30, 0.01);
+  // "Call" with the input empty calls nothing and logs the failure at exception level.
+  ExpectErrors();
+  touches.TapText("Call", "Set Buffered Log Count");
+  EXPECT_EQ(LevelOf(log, "Set Buffered Log Count: cannot read \"\" as Int32 for maxTrackedLogCount"),
+            engine::LogType::Exception);
+  EXPECT_EQ(igc::InGameConsole::MaxTrackedLogCount(), 200);
 
   // Five flags: five rows of a name and a "False" toggle, cyan on grey.
   auto* types = Block("Set Tracking Log Types");
