@@ -170,8 +170,13 @@ TEST_F(CommandsPanelFixture, TheConsoleCommandsShowTheirKindsParameterRowsAndSta
 
 TEST_F(CommandsPanelFixture, ThePanelFillsTheBandAboveTheLowestTenthAndPadsItsContent) {
   StartWithSystemCommands();
-  Show();
   auto* p = InGameConsoleCommandsPanel::Instance();
+  // Built hidden: a container lays itself out the moment it is shown, the whole content by
+  // the end of that frame.
+  panelObject->SetActive(true);
+  auto* table = Block("Set Tracking Log Types")->transform()->Find("~commandPanelGContainer");
+  EXPECT_NEAR(table->gameObject()->GetComponent<engine::RectTransform>()->rect().height, 5 * 96 + 4 * 5 + 30, 0.01);
+  Frames(1);
   // 1080 × 1920 against 2436 × 1125 at half and half: about 1241.6 × 2207.3 canvas units.
   EXPECT_NEAR(p->_heightOfCommandsView, 2207.3f * 0.9f, 0.5f);
   auto* column = p->_commandsContentRT->GetComponent<engine::VerticalLayoutGroup>();
@@ -180,7 +185,7 @@ TEST_F(CommandsPanelFixture, ThePanelFillsTheBandAboveTheLowestTenthAndPadsItsCo
   EXPECT_NEAR(r.y, 192, 0.5);
   EXPECT_NEAR(r.height, 1728, 0.5);
   EXPECT_NEAR(r.width, 1080, 0.5);
-  EXPECT_GT(p->_commandsContentRT->rect().height, p->_heightOfCommandsView) << "the rows outgrow one screen";
+  EXPECT_GT(p->_commandsContentRT->rect().height, 1.5f * p->_heightOfCommandsView) << "the rows outgrow one screen";
   EXPECT_EQ(panelObject->GetComponent<engine::Image>()->color, engine::Color(0, 0, 0, 0.87f));
 }
 
