@@ -381,10 +381,10 @@ TEST_F(FailingCommands, AParseFailureCallsNothingLogsAnExceptionNamingTheCommand
   touches.TypeInto(panel::Find<engine::InputField>("Take Float"), "1,5");
   touches.TapText("Call", "Take Float");
   EXPECT_EQ(g_calls, 0) << "nothing is called";
-  EXPECT_EQ(LevelOf(log, "Take Float: cannot read \"1,5\" as Single for amount"), engine::LogType::Exception);
+  EXPECT_EQ(LevelOf(log, "Take Float: cannot read \"1,5\" as Float for amount"), engine::LogType::Exception);
   EXPECT_TRUE(WaitFor([&] { return exceptions == 1; }));
   // The stop flag ends capture with the failure as the last line kept.
-  const std::string failure = "Take Float: cannot read \"1,5\" as Single for amount";
+  const std::string failure = "Take Float: cannot read \"1,5\" as Float for amount";
   EXPECT_TRUE(WaitFor([&] { return LastCondition() == failure; }));
   EXPECT_FALSE(igc::InGameConsole::IsAttached());
   engine::Debug::Log("after the failure");

@@ -144,15 +144,15 @@ engine::TextLabel* LabelOf(engine::Component* element) {
 
 std::string TypeName(const ValueTypeInfo& type) {
   switch (type.type) {
-    case ValueType::Bool: return "Boolean";
+    case ValueType::Bool: return "Bool";
     case ValueType::UInt32: return "UInt32";
     case ValueType::Int32: return "Int32";
     case ValueType::Int64: return "Int64";
     case ValueType::UInt64: return "UInt64";
-    case ValueType::Float: return "Single";
+    case ValueType::Float: return "Float";
     case ValueType::Double: return "Double";
     case ValueType::Decimal: return "Decimal";
-    case ValueType::Text: return "String";
+    case ValueType::Text: return "Text";
     case ValueType::Enumeration: return type.enumeration ? type.enumeration->name : "enumeration";
     case ValueType::Other: break;
   }
