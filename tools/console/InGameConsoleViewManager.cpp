@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
 #include "tools/console/InGameConsole.h"
 
 namespace com::Quillop::InGameConsole {
@@ -106,6 +107,11 @@ InGameConsoleView* InGameConsoleViewManager::Instance() {
   auto& h = H();
   std::lock_guard lock(h.mutex);
   return h.view.Get();
+}
+
+engine::Canvas* InGameConsoleViewManager::Canvas() {
+  InGameConsoleView* view = Instance();
+  return view ? view->GetComponent<engine::Canvas>() : nullptr;
 }
 
 std::size_t InGameConsoleViewManager::PendingRoutines() {

@@ -11,6 +11,10 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace com::Quillop::InGameConsole {
 
 class InGameConsoleView : public engine::Behaviour {
@@ -47,6 +51,8 @@ class InGameConsoleViewManager {
 
   // The component on "~InGameConsole"; null before first use or once the engine ended.
   static InGameConsoleView* Instance();
+  // The view's overlay canvas (the Canvas on "~InGameConsole"); null while there is none.
+  static engine::Canvas* Canvas();
   // Pending entries of the two queues.
   static std::size_t PendingRoutines();
   static std::size_t PendingLoopedRoutines();

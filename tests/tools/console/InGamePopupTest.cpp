@@ -1,6 +1,8 @@
-// The popup service: buttons in order with the close button last, which buttons close, and
-// a missing template.
+// The popup service: buttons in order with the close button last, side by side, which buttons
+// close, and a missing template.
 #include "platform/engine/Assets.h"
+#include "platform/engine/input/TouchScript.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/tools/console/ConsoleFixture.h"
 #include "tools/console/ingamepopups/InGamePopups.h"
 
@@ -67,6 +69,26 @@ TEST_F(PopupTest, ExtraButtonsComeInOrderBeforeTheCloseButtonAndRunBeforeClosing
   Frames(1);
   EXPECT_FALSE(ref);
   EXPECT_EQ(ran, (std::vector<std::string>{"stay", "leave"}));
+}
+
+TEST_F(PopupTest, ButtonsLieSideBySideInTheirOrderSoATapReachesEachOne) {
+  std::vector<std::string> ran;
+  auto* popup = InGamePopups::ShowPopup(
+      "T", nullptr, "C", nullptr, InGamePopup::ButtonInfo("Close", [&ran] { ran.push_back("close"); }, nullptr, true),
+      {InGamePopup::ButtonInfo("Next", [&ran] { ran.push_back("next"); }, nullptr, false),
+       InGamePopup::ButtonInfo("Prev", [&ran] { ran.push_back("prev"); }, nullptr, false)});
+  ASSERT_NE(popup, nullptr);
+  Frames(1);
+  float right = -1;
+  for (const char* label : {"Next", "Prev", "Close"}) {
+    const auto r = Button(popup, label)->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_GT(r.x, right) << label << " starts after the button before it";
+    right = r.x + r.width;
+  }
+  engine::TouchScript::Get().TapText("Next");
+  engine::TouchScript::Get().TapText("Prev");
+  Advance(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"next", "prev"}));
 }
 
 TEST_F(PopupTest, TheCloseButtonAlwaysCloses) {

@@ -2,6 +2,7 @@
 // blocker, a window with a title, a body, a button row and an inactive example button.
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/LayoutGroup.h"
 #include "tools/console/ingamepopups/InGamePopups.h"
 
 namespace com::quillop::ingamepopups {
@@ -59,6 +60,10 @@ engine::GameObject* Build(engine::Transform* parent) {
   auto* buttons = Element(window->transform(), "Buttons");
   auto* buttonsRect = buttons->GetComponent<engine::RectTransform>();
   buttonsRect->SetAnchors({0, 0}, {1, 0.2f});
+  // Side by side in their order, each at its own size, so that none covers another.
+  auto* row = buttons->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 30;
+  row->childAlignment = engine::TextAnchor::MiddleCenter;
   popup->_buttonsField = buttonsRect;
   popup->_exampleButtonFactory = &ExampleButton;
   popup->_exampleButtonObject = ExampleButton(buttons->transform());
