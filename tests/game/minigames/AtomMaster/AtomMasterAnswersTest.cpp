@@ -2,7 +2,8 @@
 // fake atom explodes every atom and finishes (true, 1 s); Fake for a real one opens the
 // second-chance popup a second later with no explosion; Real for a fake one explodes at once
 // and still opens the popup a second later; Real for a real one finishes. The game scores
-// nothing of its own (the 50 is the framework's end-of-game score).
+// nothing of its own (the 50 is the framework's end-of-game score); the explosion's haptic,
+// asked for with the click's, is dropped by the haptics window.
 #include <gtest/gtest.h>
 
 #include "tests/game/minigames/AtomMaster/AtomMasterFixture.h"
@@ -27,6 +28,8 @@ TEST_P(AtomMasterAnswers, ExplosionAndEndFollowTheAnswer) {
   ASSERT_TRUE(Click(ButtonFor(c.answer)->_button.Get()));
   const double answeredAt = engine::Time::unscaledTime();
   Frames(1);
+  EXPECT_EQ(Transients(1.0f, 0.5f), 1) << "the click's haptic";
+  EXPECT_EQ(Transients(1.0f, 1.0f), 0) << "the explosion's haptic, at once, falls in the click's window";
   EXPECT_EQ(BigAtomExploded(), c.fake);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(AtomExploded(i), c.fake) << "atom " << i;
   EXPECT_EQ(Gameplay()->_pictureBehaviour->_animation->GetCurrentAnimatorStateInfo(0).name, "Exit") << "the picture goes";
