@@ -4,6 +4,7 @@
 
 #include "game/minigames/AcidNecklace/AcidNecklaceTemplate.h"
 #include "game/minigames/ArtPiece/ArtPieceTemplate.h"
+#include "game/minigames/AtomMaster/AtomMasterTemplate.h"
 #include "game/minigames/AuctionSale/AuctionSaleTemplate.h"
 #include "game/minigames/BrokenVase/BrokenVaseTemplate.h"
 #include "game/minigames/CakeOrReal/CakeOrRealTemplate.h"
@@ -78,6 +79,7 @@ std::span<const MiniGameModule> AllMiniGames() {
       FakeCreditCard_Minigame::FakeCreditCardScripts::FakeCreditCardModule(),
       SuperFakeCar_Minigame::SuperFakeCarScripts::SuperFakeCarModule(),
       ElectronicsChecker_Minigame::ElectronicsCheckerScripts::ElectronicsCheckerModule(),
+      AtomMaster_Minigame::AtomMasterScripts::AtomMasterModule(),
       FakeSunglasses_Minigame::FakeSunglassesScripts::FakeSunglassesModule(),
       ArtPiece_Minigame::ArtPieceScripts::ArtPieceModule(),
       FakeKatana::FakeKatanaModule(),

@@ -37,6 +37,12 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
   return PhysicsWorld::Current().Overlap(shapes::Shape::MakeSphere(center, radius), layerMask, triggers);
 }
 
+int Physics::OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results, int layerMask,
+                                   QueryTriggerInteraction triggers) {
+  return static_cast<int>(
+      PhysicsWorld::Current().OverlapInto(shapes::Shape::MakeSphere(center, radius), results, layerMask, triggers));
+}
+
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {

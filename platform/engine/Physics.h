@@ -3,6 +3,7 @@
 // read the colliders that are enabled on active objects, at their current placement.
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Geometry.h"
@@ -50,6 +51,11 @@ class Physics {
   // Colliders touching the volume, in collider creation order.
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = AllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // OverlapSphere's colliders in its order, cut to the span, written without a heap
+  // allocation (for queries run every step); the count written.
+  static int OverlapSphereNonAlloc(const Vector3& center, float radius, std::span<Collider*> results,
+                                   int layerMask = AllLayers,
+                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation = Quaternion(1, 0, 0, 0),
                                            int layerMask = AllLayers,

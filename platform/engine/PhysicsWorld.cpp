@@ -447,21 +447,44 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   return out;
 }
 
-std::vector<Collider*> PhysicsWorld::Overlap(const shapes::Shape& volume, int layerMask,
-                                             QueryTriggerInteraction triggers) const {
-  std::vector<Collider*> out;
+template <class Visit>
+void PhysicsWorld::EachOverlapping(const shapes::Shape& volume, int layerMask, QueryTriggerInteraction triggers,
+                                   Visit&& visit) const {
+  const Vector3 vmin = volume.bounds.center - volume.bounds.extents, vmax = volume.bounds.center + volume.bounds.extents;
   const auto& bounds = FreshBounds();
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     Collider* c = _colliders[i];
     const Extent& e = bounds[i];
-    Vector3 vmin = volume.bounds.center - volume.bounds.extents, vmax = volume.bounds.center + volume.bounds.extents;
     bool touches = e.min.x <= vmax.x && e.max.x >= vmin.x && e.min.y <= vmax.y && e.max.y >= vmin.y &&
                    e.min.z <= vmax.z && e.max.z >= vmin.z;
-    if (touches && Accepts(c, layerMask, triggers) && shapes::Overlap(volume, c->WorldShape()))
-      out.push_back(c);
+    if (touches && Accepts(c, layerMask, triggers) && shapes::Overlap(volume, c->WorldShape())) visit(c);
   }
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const shapes::Shape& volume, int layerMask,
+                                             QueryTriggerInteraction triggers) const {
+  std::vector<Collider*> out;
+  EachOverlapping(volume, layerMask, triggers, [&out](Collider* c) { out.push_back(c); });
   std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->InstanceId() < y->InstanceId(); });
   return out;
+}
+
+std::size_t PhysicsWorld::OverlapInto(const shapes::Shape& volume, std::span<Collider*> results, int layerMask,
+                                      QueryTriggerInteraction triggers) const {
+  // The earliest-created colliders, kept sorted: each one found goes in at its place and the
+  // last is dropped once the span is full.
+  std::size_t count = 0;
+  if (results.empty()) return 0;
+  EachOverlapping(volume, layerMask, triggers, [&](Collider* c) {
+    std::size_t at = count;
+    while (at > 0 && results[at - 1]->InstanceId() > c->InstanceId()) --at;
+    if (at == results.size()) return;
+    const std::size_t end = count < results.size() ? count : results.size() - 1;
+    for (std::size_t i = end; i > at; --i) results[i] = results[i - 1];
+    results[at] = c;
+    if (count < results.size()) ++count;
+  });
+  return count;
 }
 
 }  // namespace engine

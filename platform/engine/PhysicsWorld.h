@@ -15,6 +15,7 @@
 // their held poses, bodies that are not held rest on the ground, then contacts.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -50,6 +51,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                      QueryTriggerInteraction triggers) const;
   std::vector<Collider*> Overlap(const shapes::Shape& volume, int layerMask, QueryTriggerInteraction triggers) const;
+  // Overlap's colliders in its order, cut to the span, with no heap allocation; the count written.
+  std::size_t OverlapInto(const shapes::Shape& volume, std::span<Collider*> results, int layerMask,
+                          QueryTriggerInteraction triggers) const;
 
   // Settings.
   Vector3 gravity{0.0f, -9.81f, 0.0f};
@@ -75,6 +79,9 @@ class PhysicsWorld : public EngineSystem {
   };
 
   bool Accepts(const Collider* c, int layerMask, QueryTriggerInteraction triggers) const;
+  // Calls visit with each accepted collider that touches the volume, in list order.
+  template <class Visit>
+  void EachOverlapping(const shapes::Shape& volume, int layerMask, QueryTriggerInteraction triggers, Visit&& visit) const;
   // World bounds (min, max) of every registered collider, by slot; refreshed when a
   // transform, a collider's shape or the list changed (mesh colliders are checked each time).
   struct Extent {

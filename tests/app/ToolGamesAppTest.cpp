@@ -63,12 +63,14 @@ TEST_F(ToolGamesThroughTheApp, LosesEveryLevelThatCanFailInLoseMode) {
 }
 
 TEST_F(ToolGamesThroughTheApp, BuiltInOrderNowPlaysTheirLevels) {
-  // Every built level of the 32 of the built-in order, those of other built games included.
+  // Every level of the 32 of the built-in order, those of other built games included: none
+  // is skipped.
   const auto run = Run({"--autoplay", "win", "--levels", "32"});
   ASSERT_EQ(run.status, 0) << run.err;
-  for (const char* line : {"level 20 (Fa, Proposal) won", "level 29 (Ea, CakeOrReal) won", "level 31 (Ib, FootprintDetector) won",
-                           "level 32 (Ja, FakeJewel) won"})
+  for (const char* line : {"level 17 (ADa, AtomMaster) won", "level 20 (Fa, Proposal) won", "level 29 (Ea, CakeOrReal) won",
+                           "level 31 (Ib, FootprintDetector) won", "level 32 (Ja, FakeJewel) won"})
     EXPECT_TRUE(run.Has(line)) << line << "\n" << run.out;
+  EXPECT_EQ(run.Summary("skipped"), 0);
   EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
 }
 

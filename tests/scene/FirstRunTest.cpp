@@ -1,7 +1,7 @@
 // A first run on a fresh data folder with no remote configuration, through the real scene:
-// the built-in order of 32 levels, the levels of the built mini-games played to success, the
-// others skipped, the progress stored after each level, and what the operator reads in the events
-// file.
+// the built-in order of 32 levels, every one of a built mini-game, its first levels played to
+// success with none skipped, the progress stored after each level, and what the operator reads
+// in the events file.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,7 +18,7 @@ using GameData::LevelIDs;
 
 class FirstRun : public GameSceneFixture {};
 
-TEST_F(FirstRun, PlaysTheBuiltInOrderSkippingTheMiniGamesNotBuiltAndStoresTheProgress) {
+TEST_F(FirstRun, PlaysTheBuiltInOrderWithoutSkippingAndStoresTheProgress) {
   Start();
   ASSERT_TRUE(RunUntil([] { return LevelManager::IsInitialized(); }, 20));
   EXPECT_EQ(Config::GameConfig::LevelOrder().size(), 32u);
