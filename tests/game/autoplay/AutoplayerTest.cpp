@@ -251,27 +251,6 @@ TEST_F(AutoplayerTest, ASecondPlayOfTheSameGameReplacesTheFirst) {
   EXPECT_EQ(StepCount("autoplay: FakeDetector: shoe taken"), 1u);
 }
 
-TEST_F(AutoplayerTest, MiniGameWithoutAScriptedPlayerIsWarnedOnceAndLeftOpen) {
-  GameConfig::SetLevelOrder({LevelIDs::ADa, LevelIDs::ADb});  // a kind not built
-  Start(Mode::Win);
-  auto* live = Live();
-  ASSERT_NE(live, nullptr);
-  Advance(2);
-  EXPECT_EQ(Live(), live) << "the level stays open";
-  const auto kind = std::string(GameData::ToString(live->GameType()));
-  live->FinishMiniGame(true, 0);
-  live = nullptr;  // the host disposes it
-  ASSERT_TRUE(AdvanceUntil([&] { return LevelManager::Session.CurrentLevelIndex() == 1 && Live(); }, 10));
-
-  int warnings = 0;
-  for (const auto& e : log.Entries())
-    warnings += e.type == engine::LogType::Warning && e.message.find(Autoplayer::NoScriptedPlayWarning + kind) == 0;
-  EXPECT_EQ(warnings, 1);
-  EXPECT_EQ(StepCount("autoplay: level 1: no scripted player for " + kind), 1u);
-  EXPECT_EQ(StepCount("autoplay: level 2: no scripted player for " + kind), 1u);
-  EXPECT_EQ(autoplayer->Counters().Plays, 0);
-}
-
 TEST_F(AutoplayerTest, DestroyedAutoplayerHoldsNoListenersAndAnswersNothing) {
   Start(Mode::Lose);
   ASSERT_TRUE(AdvanceUntil([&] { return StepCount("autoplay: playing level 1 to lose") == 1; })) << journal.Joined();

@@ -29,6 +29,20 @@ std::vector<Play> EveryLevelOfEveryGame() {
   return plays;
 }
 
+// Every kind the level road can start has its record, in kind order, with a player and levels:
+// the autoplayer never meets a mini-game it cannot play.
+TEST(BuiltMiniGames, EveryKindHasOneRecordWithAPlayerInKindOrder) {
+  const auto modules = ::MiniGames::AllMiniGames();
+  ASSERT_EQ(static_cast<int>(modules.size()), MiniGameSystem::GameData::MiniGameTypesCount);
+  for (int kind = 0; kind < MiniGameSystem::GameData::MiniGameTypesCount; ++kind) {
+    const auto& module = modules[static_cast<std::size_t>(kind)];
+    EXPECT_EQ(static_cast<int>(module.Kind), kind);
+    EXPECT_NE(module.AddPlayer, nullptr) << MiniGameSystem::GameData::ToString(module.Kind);
+    EXPECT_GT(module.LevelCount, 0) << MiniGameSystem::GameData::ToString(module.Kind);
+    EXPECT_EQ(::MiniGames::FindMiniGame(module.Kind), &module);
+  }
+}
+
 class PlayThrough : public MiniGameBench, public ::testing::WithParamInterface<Play> {};
 
 TEST_P(PlayThrough, ReachesItsEndWithTheGamesOwnPlayer) {
