@@ -1,7 +1,7 @@
-// The levels of the product line and the electronics check through the app, in one remote
-// order: each won in win mode and, in lose mode, lost (second-chance popup) by its scripted
-// player, the product line (which cannot be lost) won; none skipped, and no error beyond those
-// by design.
+// The levels of the broken vases, the product line, the electronics check and the atoms through
+// the app, in one remote order: each won in win mode and, in lose mode, lost (second-chance
+// popup) by its scripted player, the product line (which cannot be lost) won; none skipped, and
+// no error beyond those by design.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,10 +14,15 @@ namespace {
 
 const std::vector<OrderedLevel>& Order() {
   static const std::vector<OrderedLevel> order = {
+      {"Xa", "BrokenVase", true},
+      {"Xb", "BrokenVase", true},
       {"Za", "ProductLine", false},
       {"ACa", "ElectronicsChecker", true},
       {"ACb", "ElectronicsChecker", true},
       {"ACc", "ElectronicsChecker", true},
+      {"ADa", "AtomMaster", true},
+      {"ADb", "AtomMaster", true},
+      {"ADc", "AtomMaster", true},
   };
   return order;
 }
