@@ -12,8 +12,11 @@ TextStyle TextLabel::Style(float size) const {
 std::string TextLabel::shownText() const { return supportRichText ? TextLayout::StripTags(text) : text; }
 
 Vector2 TextLabel::PreferredSize() const {
+  const TextStyle style = Style(fontSize);
+  Vector2 size = TextLayout::Measure(text, style);
   const auto* rt = GetComponent<RectTransform>();
-  return TextLayout::Measure(text, Style(fontSize), enableWordWrapping && rt ? rt->rect().width : 0);
+  if (enableWordWrapping && rt) size.y = TextLayout::Measure(text, style, rt->rect().width).y;
+  return size;
 }
 
 float TextLabel::ShownFontSize() {
