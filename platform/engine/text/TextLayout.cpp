@@ -59,6 +59,7 @@ Tag ReadTag(std::string_view text, std::size_t at) {
 // The code point at text[at], advancing at past it; a malformed sequence reads as one U+FFFD
 // per byte.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  if (static_cast<unsigned char>(text[at]) < 0x80) return static_cast<char32_t>(text[at++]);
   auto it = text.begin() + static_cast<std::ptrdiff_t>(at);
   char32_t c;
   try {
@@ -78,31 +79,34 @@ struct Item {
   int link;
 };
 
-// A run of characters between new lines; emptySize sizes it when it holds none.
-struct Paragraph {
-  std::vector<Item> items;
-  float emptyExtent = 0;
+// The end of a run of characters between new lines, and its height when it holds none.
+struct ParagraphEnd {
+  std::size_t end;
+  float emptyExtent;
 };
 
-std::vector<Paragraph> Read(std::string_view text, const TextStyle& style, const Font& primary,
-                            std::vector<std::string>& links) {
-  std::vector<Paragraph> paragraphs(1);
-  std::vector<float> sizes{style.size};
+// The shown characters of the text, in one list, and where each paragraph ends. Link ids go
+// to links when it is given.
+void Read(std::string_view text, const TextStyle& style, const Font& primary, std::vector<Item>& items,
+          std::vector<ParagraphEnd>& paragraphs, std::vector<std::string>* links) {
+  items.reserve(text.size());
+  // Open <size> and <link> tags; no tag, no allocation.
+  std::vector<float> sizes;
   std::vector<int> openLinks;
-  int boldDepth = style.bold ? 1 : 0;
-  auto close = [&] { paragraphs.back().emptyExtent = sizes.back() * primary.lineHeight(); };
+  int linkCount = 0, boldDepth = style.bold ? 1 : 0;
+  auto size = [&] { return sizes.empty() ? style.size : sizes.back(); };
   for (std::size_t i = 0; i < text.size();) {
     if (style.richText && text[i] == '<') {
       if (Tag t = ReadTag(text, i); t.kind != Tag::None) {
         if (t.kind == Tag::Bold) boldDepth = std::max(0, boldDepth + (t.closing ? -1 : 1));
         if (t.kind == Tag::Size) {
           if (!t.closing) sizes.push_back(t.size);
-          else if (sizes.size() > 1) sizes.pop_back();
+          else if (!sizes.empty()) sizes.pop_back();
         }
         if (t.kind == Tag::Link) {
           if (!t.closing) {
-            openLinks.push_back(static_cast<int>(links.size()));
-            links.emplace_back(t.link);
+            openLinks.push_back(linkCount++);
+            if (links) links->emplace_back(t.link);
           } else if (!openLinks.empty()) {
             openLinks.pop_back();
           }
@@ -112,57 +116,58 @@ std::vector<Paragraph> Read(std::string_view text, const TextStyle& style, const
       }
     }
     if (text[i] == '\n') {
-      close();
-      paragraphs.emplace_back();
+      paragraphs.push_back({items.size(), size() * primary.lineHeight()});
       ++i;
       continue;
     }
     char32_t c = NextCodePoint(text, i);
     const Font& font = primary.FontFor(c);
-    float size = sizes.back();
-    paragraphs.back().items.push_back(
-        {c, size * (boldDepth > 0 ? font.boldAdvance() : font.advance()), size * font.lineHeight(),
-         openLinks.empty() ? -1 : openLinks.back()});
+    items.push_back({c, size() * (boldDepth > 0 ? font.boldAdvance() : font.advance()), size() * font.lineHeight(),
+                     openLinks.empty() ? -1 : openLinks.back()});
   }
-  close();
-  return paragraphs;
+  paragraphs.push_back({items.size(), size() * primary.lineHeight()});
 }
 
-// A line of a paragraph: items [begin, end), of which those from hang on are spaces hanging
-// past a wrap.
-struct Span {
-  std::size_t begin, hang, end;
-};
-
-std::vector<Span> Break(const std::vector<Item>& items, float wrapWidth) {
-  std::vector<Span> spans;
-  std::size_t begin = 0;
-  float width = 0;
+// Calls line(begin, hang, end, width, height) for each line, top first: items [begin, end),
+// of which those from hang on are spaces hanging past a wrap.
+template <class OnLine>
+void ForEachLine(const std::vector<Item>& items, const std::vector<ParagraphEnd>& paragraphs, float wrapWidth,
+                 OnLine&& line) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::size_t lastSpace = kNone;  // the last space of the current line
-  for (std::size_t j = 0; j < items.size();) {
-    bool space = items[j].character == U' ';
-    if (wrapWidth > 0 && !space && j > begin && width + items[j].advance > wrapWidth + kFitTolerance) {
-      if (lastSpace != kNone) {
-        std::size_t hang = lastSpace;
-        while (hang > begin && items[hang - 1].character == U' ') --hang;
-        spans.push_back({begin, hang, lastSpace + 1});
-        begin = lastSpace + 1;
-      } else {
-        spans.push_back({begin, j, j});
-        begin = j;
-      }
-      lastSpace = kNone;
-      width = 0;
-      for (std::size_t k = begin; k < j; ++k) width += items[k].advance;
-      continue;  // j again, on the new line
+  std::size_t begin = 0;
+  auto emit = [&](std::size_t hang, std::size_t end, float emptyExtent) {
+    float width = 0, height = begin == end ? emptyExtent : 0;
+    for (std::size_t k = begin; k < end; ++k) {
+      if (k < hang) width += items[k].advance;
+      height = std::max(height, items[k].extent);
     }
-    width += items[j].advance;
-    if (space) lastSpace = j;
-    ++j;
+    line(begin, hang, end, width, height);
+    begin = end;
+  };
+  for (const ParagraphEnd& p : paragraphs) {
+    float width = 0;
+    std::size_t lastSpace = kNone;  // the last space of the current line
+    for (std::size_t j = begin; j < p.end;) {
+      bool space = items[j].character == U' ';
+      if (wrapWidth > 0 && !space && j > begin && width + items[j].advance > wrapWidth + kFitTolerance) {
+        if (lastSpace != kNone) {
+          std::size_t hang = lastSpace;
+          while (hang > begin && items[hang - 1].character == U' ') --hang;
+          emit(hang, lastSpace + 1, 0);
+        } else {
+          emit(j, j, 0);
+        }
+        lastSpace = kNone;
+        width = 0;
+        for (std::size_t k = begin; k < j; ++k) width += items[k].advance;
+        continue;  // j again, on the new line
+      }
+      width += items[j].advance;
+      if (space) lastSpace = j;
+      ++j;
+    }
+    emit(p.end, p.end, p.emptyExtent);
   }
-  spans.push_back({begin, items.size(), items.size()});
-  return spans;
 }
 
 }  // namespace
@@ -170,42 +175,34 @@ std::vector<Span> Break(const std::vector<Item>& items, float wrapWidth) {
 TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, Vector2 box) {
   TextLayout out;
   const std::shared_ptr<Font> font = style.font ? style.font : Font::Default();
-  std::vector<Paragraph> paragraphs = Read(text, style, *font, out._links);
-  const float wrapWidth = style.wordWrap ? box.x : 0;
-
-  // Lines and their sizes, placed from the top of the block.
-  struct Placed {
-    const Paragraph* paragraph;
-    Span span;
+  std::vector<Item> items;
+  std::vector<ParagraphEnd> paragraphs;
+  Read(text, style, *font, items, paragraphs, &out._links);
+  struct Span {
+    std::size_t begin, hang, end;
   };
-  std::vector<Placed> placed;
-  for (const Paragraph& p : paragraphs) {
-    for (const Span& s : Break(p.items, wrapWidth)) {
-      Line line;
-      for (std::size_t k = s.begin; k < s.end; ++k) {
-        if (k < s.hang) line.width += p.items[k].advance;
-        line.height = std::max(line.height, p.items[k].extent);
-      }
-      if (s.begin == s.end) line.height = p.emptyExtent;
-      out._size.x = std::max(out._size.x, line.width);
-      out._size.y += line.height;
-      out._lines.push_back(line);
-      placed.push_back({&p, s});
-    }
-  }
+  std::vector<Span> spans;
+  ForEachLine(items, paragraphs, style.wordWrap ? box.x : 0,
+              [&](std::size_t begin, std::size_t hang, std::size_t end, float width, float height) {
+                out._lines.push_back({width, height, 0});
+                spans.push_back({begin, hang, end});
+                out._size.x = std::max(out._size.x, width);
+                out._size.y += height;
+              });
 
+  // Lines placed from the top of the block, each aligned across the box.
   const int anchor = static_cast<int>(style.alignment);
   const float column = static_cast<float>(anchor % 3) / 2;  // 0 left, 0.5 centre, 1 right
   const float row = static_cast<float>(anchor / 3) / 2;     // 0 upper, 0.5 middle, 1 lower
   float top = box.y - (box.y - out._size.y) * row;
-  for (std::size_t n = 0; n < placed.size(); ++n) {
+  out._glyphs.reserve(items.size());
+  for (std::size_t n = 0; n < spans.size(); ++n) {
     Line& line = out._lines[n];
     line.top = top;
-    const auto& [paragraph, span] = placed[n];
     float x = (box.x - line.width) * column;
-    for (std::size_t k = span.begin; k < span.end; ++k) {
-      const Item& item = paragraph->items[k];
-      float width = k < span.hang ? item.advance : 0;
+    for (std::size_t k = spans[n].begin; k < spans[n].end; ++k) {
+      const Item& item = items[k];
+      float width = k < spans[n].hang ? item.advance : 0;
       out._glyphs.push_back({item.character, {x, top - line.height, width, line.height}, static_cast<int>(n), item.link});
       x += width;
     }
@@ -215,7 +212,17 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, Vect
 }
 
 Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
-  return Build(text, style, {wrapWidth, 0}).size();
+  const std::shared_ptr<Font> font = style.font ? style.font : Font::Default();
+  std::vector<Item> items;
+  std::vector<ParagraphEnd> paragraphs;
+  Read(text, style, *font, items, paragraphs, nullptr);
+  Vector2 size{0.0f};
+  ForEachLine(items, paragraphs, style.wordWrap ? wrapWidth : 0,
+              [&](std::size_t, std::size_t, std::size_t, float width, float height) {
+                size.x = std::max(size.x, width);
+                size.y += height;
+              });
+  return size;
 }
 
 int TextLayout::FitSize(std::string_view text, TextStyle style, Vector2 box, int minSize, int maxSize) {
