@@ -1,31 +1,36 @@
 #include "platform/engine/ui/TextLabel.h"
 
-#include <algorithm>
-
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/TextMetric.h"
 
 namespace engine {
 
-std::string TextLabel::shownText() const { return supportRichText ? TextMetric::StripTags(text) : text; }
+TextStyle TextLabel::Style(float size) const {
+  return {Font::Load(font), size, bold, supportRichText, enableWordWrapping, alignment};
+}
 
-Vector2 TextLabel::PreferredSize() const { return TextMetric::Measure(text, fontSize, bold, supportRichText); }
+std::string TextLabel::shownText() const { return supportRichText ? TextLayout::StripTags(text) : text; }
+
+Vector2 TextLabel::PreferredSize() const {
+  const TextStyle style = Style(fontSize);
+  Vector2 size = TextLayout::Measure(text, style);
+  const auto* rt = GetComponent<RectTransform>();
+  if (enableWordWrapping && rt) size.y = TextLayout::Measure(text, style, rt->rect().width).y;
+  return size;
+}
 
 float TextLabel::ShownFontSize() {
   if (!resizeTextForBestFit) return fontSize;
-  int lo = std::max(0, std::min(resizeTextMinSize, resizeTextMaxSize)), hi = std::max(lo, resizeTextMaxSize);
-  Vector2 room = rectTransform()->rect().size();
-  auto fits = [&](int size) {
-    Vector2 need = TextMetric::Measure(text, static_cast<float>(size), bold, supportRichText);
-    return need.x <= room.x + 1e-3f && need.y <= room.y + 1e-3f;
-  };
-  // The measure grows with the size: the largest fitting size, else the minimum.
-  while (lo < hi) {
-    int mid = lo + (hi - lo + 1) / 2;
-    if (fits(mid)) lo = mid;
-    else hi = mid - 1;
-  }
-  return static_cast<float>(lo);
+  return static_cast<float>(
+      TextLayout::FitSize(text, Style(fontSize), rectTransform()->rect().size(), resizeTextMinSize, resizeTextMaxSize));
+}
+
+TextLayout TextLabel::Layout() { return TextLayout::Build(text, Style(ShownFontSize()), rectTransform()->rect().size()); }
+
+std::optional<std::string> TextLabel::FindLinkAt(const Vector2& screenPoint) {
+  const auto& placed = rectTransform()->ComputeLayout();
+  if (placed.unit.x == 0 || placed.unit.y == 0) return std::nullopt;
+  return Layout().FindLinkAt((screenPoint - placed.min) / placed.unit);
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 // The popup service: buttons in order with the close button last, side by side, which buttons
-// close, and a missing template.
+// close, a missing template, the fonts filled in with the fallback font added once, and a tap
+// on a link of the body.
 #include "platform/engine/Assets.h"
 #include "platform/engine/input/TouchScript.h"
+#include "platform/engine/text/Font.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/services/store/UrlOpener.h"
 #include "tests/tools/console/ConsoleFixture.h"
 #include "tools/console/ingamepopups/InGamePopups.h"
 
@@ -111,6 +114,60 @@ TEST_F(PopupTest, SeveralPopupsAreIndependentCopies) {
   Frames(1);
   EXPECT_FALSE(ra);
   EXPECT_TRUE(rb);
+}
+
+TEST_F(PopupTest, LabelsWithoutAFontGetTheDefaultFontAndItsFallbackIsAddedOnce) {
+  const auto fallbacks = [] { return engine::Font::Default()->fallbackFonts(); };
+  ASSERT_TRUE(fallbacks().empty());
+  // A copy prepared without the flag: fonts filled in, an authored font kept, no fallback.
+  auto* copy = engine::Assets::InstantiateAddress(InGamePopups::kTemplateAddress)->GetComponent<InGamePopup>();
+  copy->_contentText->font = engine::Font::kBuiltInName;
+  ASSERT_TRUE(InGamePopups::SetPopupTemplate(copy, false));
+  EXPECT_EQ(copy->_titleText->font, engine::Font::kDefaultName);
+  EXPECT_EQ(copy->_contentText->font, engine::Font::kBuiltInName);
+  EXPECT_TRUE(fallbacks().empty());
+  // With the flag, twice: the first label's font (the title's, the default font) gains it once.
+  ASSERT_TRUE(InGamePopups::SetPopupTemplate(copy, true));
+  ASSERT_TRUE(InGamePopups::SetPopupTemplate(copy, true));
+  EXPECT_EQ(fallbacks(), (std::vector<std::string>{InGamePopups::kFallbackFontPath}));
+  EXPECT_TRUE(engine::Font::BuiltIn()->fallbackFonts().empty());
+
+  // Shown popups: every label filled in, hidden ones too; still one fallback entry.
+  InGamePopups::ShowPopup("T", nullptr, "\xE4\xB8\xAD\xE6\x96\x87", nullptr, {});
+  auto* popup = InGamePopups::ShowPopup("T", nullptr, "", nullptr, {});
+  for (auto* label : popup->gameObject()->GetComponentsInChildren<engine::TextLabel>(true)) {
+    SCOPED_TRACE(label->gameObject()->name);
+    EXPECT_EQ(label->font, engine::Font::kDefaultName);
+  }
+  EXPECT_FALSE(popup->_exampleButtonObject->gameObject()->activeSelf());
+  EXPECT_EQ(fallbacks(), (std::vector<std::string>{InGamePopups::kFallbackFontPath}));
+  // Han text is measured with the full-width fallback font: a whole size per character.
+  popup->_contentText->text = "\xE4\xB8\xAD\xE6\x96\x87";
+  EXPECT_NEAR(popup->_contentText->PreferredSize().x, 2 * 40, 1e-3f);
+}
+
+TEST_F(PopupTest, TappingALinkInTheBodyOpensItsAddressAndTappingBesideItDoesNothing) {
+  auto& opener = platform::services::UrlOpener::Instance();
+  auto* popup = InGamePopups::ShowPopup(
+      "Help", nullptr, "Read <link=\"https://example.org/help\">the help pages</link> first.\nThen play.", nullptr, {});
+  ASSERT_NE(popup, nullptr);
+  Frames(1);
+  engine::TextLabel* body = popup->_contentText.Get();
+  // The screen point of the centre of a character of the laid-out body.
+  auto pointOf = [body](std::size_t glyph) {
+    const auto& placed = body->rectTransform()->ComputeLayout();
+    return placed.min + body->Layout().glyphs().at(glyph).box.center() * placed.unit;
+  };
+  engine::TouchScript::Get().Tap(pointOf(10));  // "e" of "help"
+  Frames(2);
+  EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://example.org/help"}));
+  engine::TouchScript::Get().Tap(pointOf(1));  // "e" of "Read"
+  Frames(2);
+  engine::TouchScript::Get().Tap(pointOf(26));  // "T" of "Then", on the next line
+  Frames(2);
+  EXPECT_EQ(opener.opened().size(), 1u) << "no link there";
+  engine::Ref<InGamePopup> ref(popup);
+  EXPECT_TRUE(ref) << "a tap on the body closes nothing";
 }
 
 TEST_F(ConsoleFixture, AMissingPopupTemplateLogsAndShowsNothing) {

@@ -99,6 +99,13 @@ TEST_F(SdkDebugFixture, ConfigurationPagesAreBrowsedWithNextAndPrev) {
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0]->_titleText->text, "SDK Configuration[1/11]");
   EXPECT_EQ(ButtonLabels(open[0]), (std::vector<std::string>{"Next", "Close"}));
+  // The page wraps and shrinks to fit the popup's body.
+  engine::TextLabel& body = *open[0]->_contentText;
+  EXPECT_TRUE(body.enableWordWrapping);
+  EXPECT_TRUE(body.resizeTextForBestFit);
+  engine::Vector2 room = body.rectTransform()->rect().size(), laid = body.Layout().size();
+  EXPECT_LE(laid.x, room.x);
+  EXPECT_LE(laid.y, room.y);
   for (int page = 2; page <= 11; ++page) {
     ButtonLabelled(OpenPopups().at(0), "Next")->Click();
     open = OpenPopups();

@@ -1,5 +1,7 @@
 #include "tools/console/ingamepopups/InGamePopup.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Guard.h"
 
@@ -23,6 +25,12 @@ void InGamePopup::AddButton(const ButtonInfo& info, bool closes) {
   if (!_exampleButtonFactory || !_buttonsField) return;
   auto* button = _exampleButtonFactory(_buttonsField->gameObject()->transform());
   if (!button) return;
+  // A fresh build stands for a copy of the example button: its labels take the example's fonts.
+  if (_exampleButtonObject) {
+    auto from = _exampleButtonObject->gameObject()->GetComponentsInChildren<engine::TextLabel>(true);
+    auto to = button->gameObject()->GetComponentsInChildren<engine::TextLabel>(true);
+    for (std::size_t i = 0; i < std::min(from.size(), to.size()); ++i) to[i]->font = from[i]->font;
+  }
   if (info.ClickAction) button->onClick.AddListener(info.ClickAction);
   auto* label = button->gameObject()->GetComponentInChildren<engine::TextLabel>(true);
   if (label) {

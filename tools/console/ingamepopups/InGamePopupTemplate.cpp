@@ -1,12 +1,18 @@
 // The authored popup template: an overlay canvas above the console, a full-screen touch
-// blocker, a window with a title, a body, a button row and an inactive example button.
+// blocker, a window with a title, a body whose links open on a tap, a button row and an
+// inactive example button; and the fallback font for Han text.
 #include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "tools/console/ingamepopups/InGamePopups.h"
+#include "tools/console/ingamepopups/RichTextLinkHandler.h"
 
 namespace com::quillop::ingamepopups {
 namespace {
+
+// Full-width: the CJK blocks, the compatibility ideographs and the full-width forms.
+constexpr const char* kFallbackFont = R"({"advance": 1.0, "boldAdvance": 1.05, "lineHeight": 1.2,
+  "characters": [[11904, 40959], [63744, 64255], [65280, 65519]]})";
 
 engine::GameObject* Element(engine::Transform* parent, const std::string& name) {
   auto* go = engine::GameObject::Create(name, parent);
@@ -56,6 +62,8 @@ engine::GameObject* Build(engine::Transform* parent) {
   popup->_popupWindowBG = windowImage;
   popup->_titleText = Label(window->transform(), "Title", 56);
   popup->_contentText = Label(window->transform(), "Content", 40);
+  popup->_contentText->raycastTarget = true;  // for its links
+  popup->_contentText->gameObject()->AddComponent<RichTextLinkHandler>();
 
   auto* buttons = Element(window->transform(), "Buttons");
   auto* buttonsRect = buttons->GetComponent<engine::RectTransform>();
@@ -72,6 +80,9 @@ engine::GameObject* Build(engine::Transform* parent) {
 
 }  // namespace
 
-void InGamePopups::RegisterTemplate() { engine::Assets::RegisterTemplate(kTemplateAddress, &Build); }
+void InGamePopups::RegisterTemplate() {
+  engine::Assets::RegisterTemplate(kTemplateAddress, &Build);
+  if (!engine::Resources::LoadText(kFallbackFontPath)) engine::Resources::RegisterText(kFallbackFontPath, kFallbackFont);
+}
 
 }  // namespace com::quillop::ingamepopups

@@ -228,7 +228,11 @@ void Debugging::ShowConfigPage(int p, std::shared_ptr<std::vector<std::string>> 
       ShowConfigPage(p - 1, pages);
     }, nullptr, false);
   *holder = ingamepopups::InGamePopups::ShowPopup(
-      "SDK Configuration[" + std::to_string(p + 1) + "/" + std::to_string(count) + "]", nullptr, (*pages)[p], nullptr,
+      "SDK Configuration[" + std::to_string(p + 1) + "/" + std::to_string(count) + "]", nullptr, (*pages)[p],
+      [](engine::TextLabel& content) {
+        content.resizeTextForBestFit = true;
+        content.enableWordWrapping = true;
+      },
       ingamepopups::InGamePopup::ButtonInfo("Close", nullptr, nullptr, true), buttons);
 }
 
