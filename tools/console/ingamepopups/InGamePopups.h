@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Event.h"
 #include "tools/console/ingamepopups/InGamePopup.h"
 
 namespace com::quillop::ingamepopups {
@@ -22,6 +23,9 @@ class InGamePopups {
                                 const std::vector<InGamePopup::ButtonInfo>& buttons = {});
   // Registers the authored template (the console's registration calls it).
   static void RegisterTemplate();
+
+  // Raised with the title once a popup is shown.
+  static engine::OwnedEvent<InGamePopups, const std::string&> PopupShown;
 };
 
 }  // namespace com::quillop::ingamepopups
