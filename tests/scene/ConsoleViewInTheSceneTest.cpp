@@ -99,18 +99,17 @@ TEST_P(MonkeyInTheConsole, PlaysFiveMinutesInsideTheOpenedCommandsWithoutAnUnexp
   for (auto text : testsupport::kConsoleErrorsByDesign) AllowError(std::string(text));
   ps::AttributionSdk::Instance().SetAdvertisingId("verimo-tester-0001");
   Start();
+  player->SetEnabled(false);  // the random player alone touches the game
   engine::TouchScript::Get().Load("1.0 tap 40 1880\n2.0 tapobject ~InGameConsole/~_switchingButton\n");
   ASSERT_TRUE(AdvanceUntil([] {
     auto* view = InGameConsoleViewManager::Instance();
     return view && view->ActivePanel == ActivePanelTypes::Commands;
   }, 10));
-  player->SetEnabled(false);
   auto* monkey = player->gameObject()->AddComponent<Autoplay::MonkeyPlayer>();
   monkey->Seed = GetParam();
   // Deleting the data quits the app: the run may end there.
   const double end = engine::Time::unscaledTime() + 300;
   while (engine::Time::unscaledTime() < end && !engine::Application::isQuitting()) Frames(1);
-  EXPECT_TRUE(engine::Time::unscaledTime() >= end || engine::Application::isQuitting());
   EXPECT_GT(monkey->GestureCount(), 100) << engine::Time::unscaledTime();
   EXPECT_NE(InGameConsoleViewManager::Instance(), nullptr);
 }
