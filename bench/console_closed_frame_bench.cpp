@@ -47,7 +47,7 @@ int g_levelsStarted = 0;
 // runs here already.
 Game* StartGame(ConsoleCase which) {
   if (g_game) return g_game->which == which ? &*g_game : nullptr;
-  if (!std::getenv("BENCH_LOG")) engine::Debug::SetStderrEnabled(false);
+  engine::Debug::SetStderrEnabled(false);
   const auto folder = std::filesystem::temp_directory_path() / ("verimo-console-frame-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
