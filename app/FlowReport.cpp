@@ -14,6 +14,9 @@
 #include "sdk/core/QuillopSDK.h"
 #include "sdk/core/bus/EventPayloads.h"
 #include "sdk/core/bus/QuillopEvent.h"
+#include "tools/console/InGameConsoleViewManager.h"
+#include "tools/console/ingamepopups/InGamePopups.h"
+#include "tools/console/internal/Debugging.h"
 
 namespace verimo {
 
@@ -106,6 +109,24 @@ void FlowReport::WatchScene(const MiniGameSystem::Scene::GameScene& scene) {
     const std::string line = text;
     screen->Opened.Subscribe([this, line] { Line(line); });
   }
+}
+
+void FlowReport::WatchConsole() {
+  using com::Quillop::InGameConsole::ActivePanelTypes;
+  com::Quillop::InGameConsole::InGameConsoleView::PanelChanged.Subscribe([this](ActivePanelTypes panel) {
+    switch (panel) {
+      case ActivePanelTypes::Logs: Line("tester console: logs panel shown"); break;
+      case ActivePanelTypes::Commands: Line("tester console: commands panel shown"); break;
+      default: Line("tester console: closed"); break;
+    }
+  });
+  com::quillop::ingamepopups::InGamePopups::PopupShown.Subscribe(
+      [this](const std::string& title) { Line("popup shown: " + title); });
+  com::quillop::sdk::Internal::Debugging::OverlayDrawer::OverlayChanged.Subscribe(
+      [this](const std::string& object, bool shown) {
+        const std::string name = !object.empty() && object[0] == '~' ? object.substr(1) : object;
+        Line(std::string(shown ? "debug overlay shown: " : "debug overlay removed: ") + name);
+      });
 }
 
 void FlowReport::WatchMicroGames() {

@@ -1,8 +1,8 @@
 #pragma once
 // The app's readable flow: one line per thing the game did (start-up, levels started, skipped
 // and ended with the money, micro-games opened and closed with what they paid, stages, popups,
-// advertisements requested and shown, saves), each with the game time, and the counts for the
-// closing summary.
+// advertisements requested and shown, saves, the tester console's panels, popups and debug
+// overlays), each with the game time, and the counts for the closing summary.
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -35,6 +35,9 @@ class FlowReport {
   void WatchStartUp();
   // The level chain, the screens and the advertisements of the built scene.
   void WatchScene(const MiniGameSystem::Scene::GameScene& scene);
+  // The tester console: each panel change, each popup's title, each debug overlay shown or
+  // removed.
+  void WatchConsole();
   // Once per frame: advertisement requests and saves.
   void Poll();
   void Line(const std::string& text);

@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
   bootstrap.RunThrough(engine::StartupStage::BeforeSceneLoad);
   auto scene = MiniGameSystem::Scene::GameScene::Build();
   flow.WatchScene(*scene);
+  flow.WatchConsole();
   bootstrap.RunThrough(engine::StartupStage::AfterSceneLoad);
 
   auto* players = engine::GameObject::Create("Players");

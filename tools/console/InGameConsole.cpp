@@ -372,7 +372,10 @@ std::size_t InGameConsole::MainThreadActionCount() {
 }
 
 engine::Routine InGameConsole::ExecuteOnMainThread() {
-  for (;;) {
+  // Only what was queued when the drain began: loggers that queue notices faster than their
+  // handlers run would otherwise keep the main thread here for ever. The rest runs next frame.
+  std::size_t budget = MainThreadActionCount();
+  for (; budget > 0; --budget) {
     Action action;
     {
       auto& a = Actions();

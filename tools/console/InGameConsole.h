@@ -72,7 +72,7 @@ class InGameConsole {
   static void RunRoutineOnMainThread(RoutineFactory factory);
   static bool HasMainThreadActions();
   static std::size_t MainThreadActionCount();
-  // The drain: runs the queued actions in order, then waits a frame and ends.
+  // The drain: runs, in order, the actions queued when it began, then waits a frame and ends.
   static engine::Routine ExecuteOnMainThread();
 
   // Detaches, joins the consumer thread and forgets the console and its queues, so that a

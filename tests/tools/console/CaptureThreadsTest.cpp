@@ -125,7 +125,8 @@ TEST_F(ConsoleFixture, ShutdownWhileLoggingLeavesNoThread) {
   std::thread([] {}).join();
   const int before = ThreadsOfThisProcess();
   StartAllowed();
-  EXPECT_EQ(ThreadsOfThisProcess(), before + 1);  // the consumer
+  // The view's set-up scans for commands on a worker of its own, which ends.
+  EXPECT_TRUE(WaitFor([before] { return ThreadsOfThisProcess() == before + 1; }));  // the consumer
   std::atomic<bool> stop{false};
   std::thread loggers([&stop] { LogFromThreads(1 << 30, &stop); });
   ASSERT_TRUE(WaitFor([] { return InGameConsole::LogCount() > 100; }));

@@ -79,10 +79,10 @@ TEST_F(ConsoleFixture, CommandsAreFiledByKindThenRegistrationOrderWithInvalidOne
 }
 
 TEST_F(ConsoleFixture, TheScanRunsOnAWorkerAndHandsTheRowBuilderToTheMainThreadOnce) {
-  StartAllowed();
   RegisterFixtureModules();
   ExpectErrors();
-  InGameConsoleCommandsPanel::GatherBindingInfo();
+  // The view's set-up starts the scan.
+  StartAllowed();
   ASSERT_TRUE(WaitFor([this] {
     Frames(1);
     return InGameConsoleCommandsPanel::RowBuilderRuns() > 0;

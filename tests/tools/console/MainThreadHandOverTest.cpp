@@ -89,5 +89,23 @@ TEST_F(ConsoleFixture, TheHostIsOnePersistentObject) {
   EXPECT_EQ(InGameConsoleViewManager::Instance(), view);
 }
 
+// Loggers can queue notices faster than their handlers run: the frame still ends.
+TEST_F(ConsoleFixture, WhatIsQueuedWhileTheDrainRunsWaitsForALaterFrame) {
+  StartAllowed();
+  struct Requeue {
+    int runs = 0;
+    void operator()(const std::shared_ptr<Requeue>& self) {
+      ++runs;
+      InGameConsole::RunOnMainThread([self] { (*self)(self); });
+    }
+  };
+  auto action = std::make_shared<Requeue>();
+  InGameConsole::RunOnMainThread([action] { (*action)(action); });
+  Frames(6);
+  EXPECT_GE(action->runs, 2);
+  EXPECT_LE(action->runs, 6);
+  EXPECT_EQ(InGameConsole::MainThreadActionCount(), 1u);
+}
+
 }  // namespace
 }  // namespace consoletest

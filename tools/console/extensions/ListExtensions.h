@@ -1,5 +1,5 @@
 #pragma once
-// A list used as a first-in first-out queue.
+// A list used as a first-in first-out queue, and inserting at its front.
 #include <utility>
 
 namespace com::Quillop::InGameConsole::Extensions {
@@ -15,6 +15,10 @@ struct ListExtensions {
   template <class List, class Item>
   static void EnqueueToList(List& list, Item&& item) {
     list.push_back(std::forward<Item>(item));
+  }
+  template <class List, class Item>
+  static void InsertHead(List& list, Item&& item) {
+    list.insert(list.begin(), std::forward<Item>(item));
   }
 };
 

@@ -7,6 +7,8 @@
 
 namespace com::quillop::ingamepopups {
 
+engine::OwnedEvent<InGamePopups, const std::string&> InGamePopups::PopupShown;
+
 InGamePopup* InGamePopups::ShowPopup(const std::string& titleText, InGamePopup::Styling titleStyling,
                                      const std::string& contentText, InGamePopup::Styling contentStyling,
                                      const InGamePopup::ButtonInfo& closeButton,
@@ -21,6 +23,7 @@ InGamePopup* InGamePopups::ShowPopup(const std::string& titleText, InGamePopup::
   engine::DontDestroyOnLoad(copy);
   popup->ShowPopup({titleText, std::move(titleStyling)}, {contentText, std::move(contentStyling)}, closeButton, buttons);
   copy->SetActive(true);
+  PopupShown.Raise(titleText);
   return popup;
 }
 

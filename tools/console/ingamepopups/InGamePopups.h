@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Event.h"
 #include "tools/console/ingamepopups/InGamePopup.h"
 
 namespace com::quillop::ingamepopups {
@@ -28,6 +29,9 @@ class InGamePopups {
   static bool SetPopupTemplate(InGamePopup* popupTemplate, bool addFallbackFont);
   // Registers the authored template and its fallback font (the console's registration calls it).
   static void RegisterTemplate();
+
+  // Raised with the title once a popup is shown.
+  static engine::OwnedEvent<InGamePopups, const std::string&> PopupShown;
 };
 
 }  // namespace com::quillop::ingamepopups

@@ -147,10 +147,13 @@ Debugging::OverlayDrawer::OverlayDrawer() { Create("~OnGUIDrawer"); }
 
 Debugging::OverlayDrawer::~OverlayDrawer() { Destroy(); }
 
+engine::OwnedEvent<Debugging::OverlayDrawer, const std::string&, bool> Debugging::OverlayDrawer::OverlayChanged;
+
 void Debugging::OverlayDrawer::Create(const std::string& objectName) {
   auto* go = engine::GameObject::Create(objectName);
   engine::DontDestroyOnLoad(go);
   _behaviourInstance = go->AddComponent<OverlayDrawerBehaviour>();
+  OverlayChanged.Raise(objectName, true);
 }
 
 void Debugging::OverlayDrawer::SetDrawAction(std::function<void()> action) {
@@ -163,12 +166,13 @@ void Debugging::OverlayDrawer::Destroy() {
     if (auto it = drawers.find(identifier); it != drawers.end() && it->second == this) drawers.erase(it);
     _registered = false;
   }
-  if (_behaviourInstance) {
-    auto* go = _behaviourInstance->gameObject();
-    go->SetActive(false);
-    engine::Destroy(go);
-  }
+  if (!_behaviourInstance) return;
+  auto* go = _behaviourInstance->gameObject();
+  const std::string name = go->name;
+  go->SetActive(false);
+  engine::Destroy(go);
   _behaviourInstance = nullptr;
+  OverlayChanged.Raise(name, false);
 }
 
 bool Debugging::OverlayDrawer::IsRegistered(const std::string& id) { return _guiDrawers().count(id) > 0; }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/DebugGui.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/services/appplatform/AppPlatform.h"
 #include "sdk/core/bus/EventRecord.h"
@@ -46,6 +47,9 @@ class Debugging {
     void Destroy();
     bool IsCreated() const { return static_cast<bool>(_behaviourInstance); }
     static bool IsRegistered(const std::string& identifier);
+
+    // Raised with the drawer's object name when its object is made (true) and removed (false).
+    static engine::OwnedEvent<OverlayDrawer, const std::string&, bool> OverlayChanged;
 
     std::string identifier;
 
