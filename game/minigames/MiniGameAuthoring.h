@@ -1,9 +1,11 @@
 #pragma once
 // What the mini-games' authored templates and their roots share: objects and screen elements
 // placed under a parent, animators whose states are entered by triggers, the real-or-fake
-// decision panel, and the level copy that a mini-game level index chooses.
+// decision panel and its clicks, and the level copy that a mini-game level index chooses.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/framework/extensions/Extensions.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace MiniGames::Authoring {
@@ -51,6 +54,16 @@ struct DecisionPanel {
 };
 DecisionPanel BuildDecisionPanel(const char* name, engine::Transform* canvas, const engine::Vector2& buttonSize, float buttonX,
                                  float buttonY, float clipSeconds);
+// Buttons on the panel's two sides whose clicks call the owner's Answer(isFake), the fake side
+// with true; nothing once the owner is gone.
+template <auto Answer, class Owner>
+void AddDecisionClicks(const DecisionPanel& panel, Owner* owner) {
+  engine::Ref<Owner> live(owner);
+  for (auto [button, isFake] : {std::pair{panel.real, false}, std::pair{panel.fake, true}})
+    button->template AddComponent<engine::Button>()->onClick.AddPersistent(owner, std::function<void()>([live, fake = isFake] {
+      if (live) std::invoke(Answer, live.Get(), fake);
+    }));
+}
 
 // The copy of the level template at the index (wrapping over the list) under parent, with its
 // T; null, with a content error of the game, when the list is empty or the copy has no T.
