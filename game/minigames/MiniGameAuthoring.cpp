@@ -73,6 +73,19 @@ MiniGameSystem::Input::GenericInputHandler* DragArea(Transform* canvas) {
   return area->AddComponent<MiniGameSystem::Input::GenericInputHandler>();
 }
 
+std::shared_ptr<engine::AnimatorController> CameraIntroController(float introSeconds, const char* introEndEvent, float exitSeconds) {
+  auto c = std::make_shared<engine::AnimatorController>("MiniGameCamera");
+  auto intro = engine::AnimationClip::Create("Intro", introSeconds);
+  intro->AddEvent(introSeconds, introEndEvent);
+  const int introState = c->AddState("Intro", intro);
+  const int desk = c->AddState("Desk", engine::AnimationClip::Create("Desk", 1, true));
+  c->AddTransition(introState, desk).WithExitTime(1);
+  c->AddTrigger("Exit");
+  const int exit = c->AddState("Exit", engine::AnimationClip::Create("Exit", exitSeconds));
+  c->AddTransition(-1, exit).AddCondition(engine::AnimatorConditionMode::If, 0, "Exit");
+  return c;
+}
+
 DecisionPanel BuildDecisionPanel(const char* name, Transform* canvas, const Vector2& buttonSize, float buttonX, float buttonY,
                                  float clipSeconds) {
   auto* panel = Element(name, canvas, {0, 0}, {1080, 1920});

@@ -16,6 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/animation/AnimationEventHandlers.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/ui/Button.h"
@@ -38,6 +39,23 @@ engine::Animator* AddAnimator(engine::GameObject* object, std::shared_ptr<engine
 // unless turned: perspective, drawn over the framework's (depth 1), with a physics raycaster so
 // that touches reach the colliders it sees.
 engine::Camera* GameCamera(engine::Transform* root, const engine::Vector3& at, float fieldOfView);
+
+// A camera's intro: the "Intro" clip, which raises introEndEvent at its end, then the looping
+// "Desk"; the "Exit" trigger plays the "Exit" clip from any state.
+std::shared_ptr<engine::AnimatorController> CameraIntroController(float introSeconds, const char* introEndEvent, float exitSeconds);
+// That intro's animator on the camera's object, its end calling the owner's OnIntroEnd(); nothing
+// once the owner is gone.
+template <auto OnIntroEnd, class Owner>
+engine::Animator* AddCameraIntro(engine::Camera* camera, Owner* owner, float introSeconds, const char* introEndEvent,
+                                 float exitSeconds) {
+  engine::GameObject* object = camera->gameObject();
+  engine::Animator* animator = AddAnimator(object, CameraIntroController(introSeconds, introEndEvent, exitSeconds));
+  engine::Ref<Owner> live(owner);
+  engine::AnimationEventHandlers::Register(object, introEndEvent, owner, std::function<void()>([live] {
+                                             if (live) std::invoke(OnIntroEnd, live.Get());
+                                           }));
+  return animator;
+}
 
 // The mini-game's screen-sized canvas, sorted under the screens' canvas so that popups take
 // touches over whatever the mini-game lays on it.

@@ -55,19 +55,6 @@ using Authoring::Child;
 using Authoring::Hidden;
 using Authoring::TriggerController;
 
-std::shared_ptr<engine::AnimatorController> CameraClips() {
-  auto c = std::make_shared<engine::AnimatorController>("MiniGameCamera");
-  auto intro = engine::AnimationClip::Create("Intro", IntroSeconds);
-  intro->AddEvent(IntroSeconds, ElectronicsCheckerMinigameManager::ShowObjectEvent);
-  const int introState = c->AddState("Intro", intro);
-  const int desk = c->AddState("Desk", engine::AnimationClip::Create("Desk", 1, true));
-  c->AddTransition(introState, desk).WithExitTime(1);
-  c->AddTrigger("Exit");
-  const int exit = c->AddState("Exit", engine::AnimationClip::Create("Exit", ClipSeconds));
-  c->AddTransition(-1, exit).AddCondition(engine::AnimatorConditionMode::If, 0, "Exit");
-  return c;
-}
-
 std::shared_ptr<engine::AnimatorController> Loop(const char* name) {
   auto c = std::make_shared<engine::AnimatorController>(name);
   c->AddState(name, engine::AnimationClip::Create(name, 1, true));
@@ -227,14 +214,9 @@ GameObject* BuildElectronicsCheckerTemplate(Transform* parent, const std::vector
   manager->_endGameScore = 50;
 
   auto* camera = Authoring::GameCamera(root->transform(), CameraAt, CameraFieldOfView);
-  auto* cameraObject = camera->gameObject();
   manager->_camera = camera;
-  manager->_camAnimation = AddAnimator(cameraObject, CameraClips());
-  engine::Ref<ElectronicsCheckerMinigameManager> bound(manager);
-  engine::AnimationEventHandlers::Register(cameraObject, ElectronicsCheckerMinigameManager::ShowObjectEvent, manager,
-                                           std::function<void()>([bound] {
-                                             if (bound) bound->ShowObject();
-                                           }));
+  manager->_camAnimation = Authoring::AddCameraIntro<&ElectronicsCheckerMinigameManager::ShowObject>(camera, manager, IntroSeconds,
+                                                                                                     ElectronicsCheckerMinigameManager::ShowObjectEvent, ClipSeconds);
 
   manager->_canvas = Authoring::GameCanvas(root->transform());
   auto* canvas = manager->_canvas->transform();
