@@ -1,6 +1,7 @@
 #pragma once
 // What the mini-games' authored templates and their roots share: objects and screen elements
-// placed under a parent, animators whose states are entered by triggers, the real-or-fake
+// placed under a parent, particle bursts and blend-shape gauges, camera intros, animators whose
+// states are entered by triggers, the real-or-fake
 // decision panel and its clicks, and the level copy that a mini-game level index chooses.
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/animation/AnimationEventHandlers.h"
 #include "platform/engine/animation/Animator.h"
@@ -39,6 +42,11 @@ engine::Animator* AddAnimator(engine::GameObject* object, std::shared_ptr<engine
 // unless turned: perspective, drawn over the framework's (depth 1), with a physics raycaster so
 // that touches reach the colliders it sees.
 engine::Camera* GameCamera(engine::Transform* root, const engine::Vector3& at, float fieldOfView);
+
+// A one-shot burst of particles (0.6 s, 30 a second) that waits to be played.
+engine::ParticleSystem* Burst(const char* name, engine::Transform* parent);
+// A gauge "Gauge": a mesh with one blend shape (index 0), named shapeName, at the weight.
+engine::SkinnedMeshRenderer* Gauge(engine::Transform* parent, const char* shapeName, float weight);
 
 // A camera's intro: the "Intro" clip, which raises introEndEvent at its end, then the looping
 // "Desk"; the "Exit" trigger plays the "Exit" clip from any state.

@@ -79,27 +79,6 @@ engine::BoxCollider* ToolTrigger(GameObject* tool) {
   return volume;
 }
 
-engine::ParticleSystem* Burst(const char* name, Transform* parent) {
-  auto* p = Child(name, parent)->AddComponent<engine::ParticleSystem>();
-  p->main.playOnAwake = false;
-  p->main.loop = false;
-  p->main.duration = 0.6f;
-  p->main.startLifetime = 0.6f;
-  p->emission.rateOverTime = 30;
-  return p;
-}
-
-// The scanner's gauge: one blend shape, weight 100 idle.
-engine::SkinnedMeshRenderer* Gauge(Transform* parent) {
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->SetVertices({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)});
-  mesh->AddBlendShapeFrame("Idle", 100, {Vector3(0, 0, 0), Vector3(-1, 0, 0), Vector3(0, -1, 0)});
-  auto* gauge = Child("Gauge", parent)->AddComponent<engine::SkinnedMeshRenderer>();
-  gauge->sharedMesh = mesh;
-  gauge->SetBlendShapeWeight(0, ElectronicsCheckerXrayController::IdleWeight);
-  return gauge;
-}
-
 ElectronicsCheckerHiddenHintBehaviour* BuildHint(Transform* device, int index, const ElectronicsCheckerHintSheet& sheet) {
   auto* o = Child(("Hint_" + std::to_string(index)).c_str(), device, Vector3(sheet.at.x, sheet.at.y, 0));
   o->layer = engine::LayerMask::IgnoreRaycast;
@@ -146,10 +125,10 @@ ElectronicsCheckerXrayController* BuildScanner(Transform* level) {
   auto* scanner = o->AddComponent<ElectronicsCheckerXrayController>();
   scanner->_triggerVolume = ToolTrigger(o);
   scanner->_screenObject = Hidden("Picture", o->transform());
-  scanner->_filler = Gauge(o->transform());
+  scanner->_filler = Authoring::Gauge(o->transform(), "Idle", ElectronicsCheckerXrayController::IdleWeight);
   scanner->_fillTime = ScanSeconds;
-  scanner->_realParticle = Burst("RealParticle", o->transform());
-  scanner->_fakeParticle = Burst("FakeParticle", o->transform());
+  scanner->_realParticle = Authoring::Burst("RealParticle", o->transform());
+  scanner->_fakeParticle = Authoring::Burst("FakeParticle", o->transform());
   scanner->_startPoint = Child("XrayStartPoint", level, Vector3(0, DeviceAt.y, ToolZ))->transform();
   scanner->_minX = MinX;
   scanner->_maxX = MaxX;
