@@ -4,6 +4,7 @@
 // frames).
 #include <benchmark/benchmark.h>
 
+#include "bench/MicroGameBench.h"
 #include "game/framework/ui/overlays/Floating3DItemOverlayUIsHandler.h"
 #include "game/microgames/Chestroom/ChestroomMicroGame.h"
 #include "game/microgames/Chestroom/ChestroomTemplate.h"
@@ -22,14 +23,7 @@ namespace {
 namespace MicroGames = MiniGameSystem::GameMechBehaviours::MicroGames;
 namespace Overlays = MiniGameSystem::UI::Overlays;
 
-struct Run {
-  Run() {
-    engine::Debug::SetStderrEnabled(false);
-    engine::Engine::Create();
-  }
-  ~Run() { engine::Engine::Shutdown(); }
-  static void Frames(int n) { engine::Engine::Instance().Frames(n); }
-};
+using microgamebench::Run;
 
 void BM_FrameWithThreeBubblesFloating(benchmark::State& state) {
   Run run;
@@ -54,14 +48,7 @@ BENCHMARK(BM_FrameWithThreeBubblesFloating)->Unit(benchmark::kMicrosecond);
 
 void BM_RoomFromOpeningToLeaving(benchmark::State& state) {
   Run run;
-  engine::Assets::RegisterTemplate("MicroGames/Chestroom", &MicroGames::BuildChestroomTemplate);
-  auto* host = engine::GameObject::Create("MicroGameSystemManager")->AddComponent<MicroGames::MicroGameSystemManager>();
-  for (int kind = 0; kind < MicroGames::MicroGameTypesCount; ++kind)
-    host->_microGameConditions.emplace_back(static_cast<MicroGames::MicroGameTypes>(kind));
-  MicroGames::MicroGamesTemplateList list;
-  list.MicroGameTemplates.resize(MicroGames::MicroGameTypesCount);
-  list.MicroGameTemplates[static_cast<int>(MicroGames::MicroGameTypes::Chestroom)] = {"MicroGames/Chestroom"};
-  host->Initialize(list);
+  auto* host = microgamebench::BareHost(MicroGames::MicroGameTypes::Chestroom, "MicroGames/Chestroom", &MicroGames::BuildChestroomTemplate);
   for (auto _ : state) {
     host->OpenMicroGame(nullptr, MicroGames::MicroGameTypes::Chestroom);
     Run::Frames(1);

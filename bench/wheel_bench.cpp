@@ -3,6 +3,7 @@
 // wheel turning.
 #include <benchmark/benchmark.h>
 
+#include "bench/MicroGameBench.h"
 #include "game/microgames/MicroGameSystemManager.h"
 #include "game/microgames/Spinner/SpinnerTemplate.h"
 #include "game/microgames/Spinner/WheelOfFortuneManager.h"
@@ -15,25 +16,11 @@ namespace {
 
 namespace MicroGames = MiniGameSystem::GameMechBehaviours::MicroGames;
 
-struct Run {
-  Run() {
-    engine::Debug::SetStderrEnabled(false);
-    engine::Engine::Create();
-  }
-  ~Run() { engine::Engine::Shutdown(); }
-  static void Frames(int n) { engine::Engine::Instance().Frames(n); }
-};
+using microgamebench::Run;
 
 void BM_WheelFromOpenToDestruction(benchmark::State& state) {
   Run run;
-  engine::Assets::RegisterTemplate("MicroGames/Spinner", &MicroGames::Spinner::BuildSpinnerTemplate);
-  auto* host = engine::GameObject::Create("MicroGameSystemManager")->AddComponent<MicroGames::MicroGameSystemManager>();
-  for (int kind = 0; kind < MicroGames::MicroGameTypesCount; ++kind)
-    host->_microGameConditions.emplace_back(static_cast<MicroGames::MicroGameTypes>(kind));
-  MicroGames::MicroGamesTemplateList list;
-  list.MicroGameTemplates.resize(MicroGames::MicroGameTypesCount);
-  list.MicroGameTemplates[static_cast<int>(MicroGames::MicroGameTypes::Spinner)] = {"MicroGames/Spinner"};
-  host->Initialize(list);
+  auto* host = microgamebench::BareHost(MicroGames::MicroGameTypes::Spinner, "MicroGames/Spinner", &MicroGames::Spinner::BuildSpinnerTemplate);
   for (auto _ : state) {
     host->OpenMicroGame(nullptr, MicroGames::MicroGameTypes::Spinner);
     Run::Frames(1);

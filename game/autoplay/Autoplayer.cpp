@@ -83,7 +83,10 @@ void Autoplayer::Awake() {
   _connections += MicroGameSystemManager::MicroGameStarted.Subscribe<&Autoplayer::OnMicroGameStarted>(this);
   _connections += RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Subscribe<&Autoplayer::OnSecondChanceOpening>(this);
   _connections += LevelEndPopupUI::OnLevelEndPopUpOpening.Subscribe<&Autoplayer::OnLevelEndOpening>(this);
+  KeepPressesOffFloatingItems();
 }
+
+void Autoplayer::OnDestroy() { StopKeepingPressesOffFloatingItems(); }
 
 void Autoplayer::Step(const std::string& text) {
   if (OnStep) engine::Guarded([&] { OnStep(text); });

@@ -10,6 +10,7 @@
 // (game/autoplay/microgames/): accepted in win and mixed mode, declined in lose mode; a kind
 // without an answer is warned about once. In win and mixed mode the key bubble is tapped
 // before a key level's scripted play starts and the money bubbles are tapped one at a time.
+// No other touch goes down on a floating item: a press waits until none lies under its point.
 #include <functional>
 #include <set>
 #include <string>
@@ -79,6 +80,7 @@ class Autoplayer : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
   // ---- for the scripted answers ----
   float AnswerPauseSeconds() const { return _answerPauseSeconds; }

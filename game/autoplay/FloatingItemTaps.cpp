@@ -2,6 +2,7 @@
 
 #include "game/framework/managers/GameManager.h"
 #include "game/framework/managers/UIManager.h"
+#include "game/ui/overlays/Floating3DItemOverlayUIElement.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Transform.h"
@@ -32,6 +33,22 @@ bool TapFloatingItem(engine::GameObject* item) {
   if (!point) return false;
   engine::TouchScript::Get().Tap(*point, FloatingItemFinger);
   return true;
+}
+
+bool FloatingItemUnder(const engine::Vector2& point) {
+  auto* router = engine::PointerRouter::Get();
+  engine::GameObject* hit = router ? router->Raycast(point).gameObject.Get() : nullptr;
+  return hit && hit->template GetComponentInParent<MiniGameSystem::UI::Overlays::Floating3DItemOverlayUIElement>();
+}
+
+void KeepPressesOffFloatingItems() {
+  engine::TouchScript::Get().SetPressGate(
+      [](int finger, const engine::Vector2& point) { return finger != FloatingItemFinger && FloatingItemUnder(point); });
+}
+
+void StopKeepingPressesOffFloatingItems() {
+  if (!engine::Engine::Exists()) return;
+  if (auto* touches = engine::Engine::Instance().FindSystem<engine::TouchScript>()) touches->SetPressGate({});
 }
 
 }  // namespace Autoplay

@@ -16,5 +16,13 @@ inline constexpr int FloatingItemFinger = 5;
 std::optional<engine::Vector2> FloatingItemTapPoint(engine::GameObject* item);
 // A tap when it reaches the item; false otherwise.
 bool TapFloatingItem(engine::GameObject* item);
+// Whether a press at the screen point would land on a floating item (its collider, no screen
+// element above it).
+bool FloatingItemUnder(const engine::Vector2& point);
+// Holds back every press but the floating items' own finger while a floating item lies under
+// its point, as a player waits for a bubble to drift off what they mean to touch; the
+// scripted players' touches and the screens' answers go through it.
+void KeepPressesOffFloatingItems();
+void StopKeepingPressesOffFloatingItems();
 
 }  // namespace Autoplay

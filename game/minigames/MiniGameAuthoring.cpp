@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/engine/Mesh.h"
 #include "platform/engine/animation/AnimationEventHandlers.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -71,6 +72,39 @@ MiniGameSystem::Input::GenericInputHandler* DragArea(Transform* canvas) {
   area->GetComponent<engine::RectTransform>()->Stretch();
   area->AddComponent<engine::Image>()->color = engine::Color::Clear();
   return area->AddComponent<MiniGameSystem::Input::GenericInputHandler>();
+}
+
+engine::ParticleSystem* Burst(const char* name, Transform* parent) {
+  auto* p = Child(name, parent)->AddComponent<engine::ParticleSystem>();
+  p->main.playOnAwake = false;
+  p->main.loop = false;
+  p->main.duration = 0.6f;
+  p->main.startLifetime = 0.6f;
+  p->emission.rateOverTime = 30;
+  return p;
+}
+
+engine::SkinnedMeshRenderer* Gauge(Transform* parent, const char* shapeName, float weight) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)});
+  mesh->AddBlendShapeFrame(shapeName, 100, {Vector3(0, 0, 0), Vector3(-1, 0, 0), Vector3(0, -1, 0)});
+  auto* gauge = Child("Gauge", parent)->AddComponent<engine::SkinnedMeshRenderer>();
+  gauge->sharedMesh = mesh;
+  gauge->SetBlendShapeWeight(0, weight);
+  return gauge;
+}
+
+std::shared_ptr<engine::AnimatorController> CameraIntroController(float introSeconds, const char* introEndEvent, float exitSeconds) {
+  auto c = std::make_shared<engine::AnimatorController>("MiniGameCamera");
+  auto intro = engine::AnimationClip::Create("Intro", introSeconds);
+  intro->AddEvent(introSeconds, introEndEvent);
+  const int introState = c->AddState("Intro", intro);
+  const int desk = c->AddState("Desk", engine::AnimationClip::Create("Desk", 1, true));
+  c->AddTransition(introState, desk).WithExitTime(1);
+  c->AddTrigger("Exit");
+  const int exit = c->AddState("Exit", engine::AnimationClip::Create("Exit", exitSeconds));
+  c->AddTransition(-1, exit).AddCondition(engine::AnimatorConditionMode::If, 0, "Exit");
+  return c;
 }
 
 DecisionPanel BuildDecisionPanel(const char* name, Transform* canvas, const Vector2& buttonSize, float buttonX, float buttonY,

@@ -9,8 +9,8 @@ namespace MiniGames {
 using MiniGameSystem::Managers::VibrationManager;
 
 void VerdictEnding::End(MiniGameSystem::Managers::MiniGameManager* game, bool success) const {
-  if (!game) return;
-  game->GainScore(success ? score : -score, {});
+  if (!game || (!success && !canFail)) return;
+  game->GainScore(success ? score : -score, withGameFeedback ? game->GainScoreFeedbackTypes() : MiniGameSystem::GameData::FeedbackTypeList{});
   engine::Ref<MiniGameSystem::Managers::MiniGameManager> live(game);
   const float finish = finishDelay;
   engine::Tween::DelayedCall(game->gameObject(), success ? successDelay : failureDelay, [live, success, finish] {

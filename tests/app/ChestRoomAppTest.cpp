@@ -1,10 +1,11 @@
 // Chest keys, the chest room and the money bubbles through the app: four FakeDetector levels
 // whose game code has keys and both money bubbles, autoplayed in win, lose and mixed mode.
 // Winning taps each key (keys 1, 2, 3, the room during level 3, keys 0 after it); losing lets
-// every key bubble pop at the level's end (the third key's room opens at level 4's start) and asks
-// for no video; the stored money and keys match the flow and the summary; the analytics file
-// holds the key, chest and bubble events with the game's progress and one level end more per
-// micro-game closed. A monkey plays ten minutes on the same order without a fault.
+// every key bubble pop at the level's end (the third key's room opens at level 4's start) and
+// asks for no video, its scripted touches waiting for the bubbles to drift off; the stored money
+// and keys match the flow and the summary; the analytics file holds the key, chest and bubble
+// events with the game's progress and one level end more per micro-game closed. A monkey plays
+// ten minutes on the same order without a fault.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -111,19 +112,19 @@ TEST_F(ChestRoomThroughTheApp, LosingLetsTheBubblesPopAndTheThirdKeysRoomOpensAt
   ASSERT_GE(room, 0) << run.out;
   EXPECT_GT(room, IndexOf(run, "level 4 (Ad, FakeDetector) started"));
   EXPECT_LT(IndexOf(run, "keys 3"), IndexOf(run, "level 3 (Ac, FakeDetector) lost")) << "the third key at level 3's end";
-  // The player asks for no video (a scripted player's tap on the shoe may still meet a
-  // bubble floating over it, which asks for one).
+  // No video at all: the player asks for none, and its touches on the shoe wait for the
+  // bubbles floating over it to drift off.
+  EXPECT_EQ(run.Summary("videos"), 0) << run.out;
+  EXPECT_TRUE(run.LinesWith("rewarded video requested").empty());
   EXPECT_TRUE(run.LinesWith("autoplay: money bubble").empty());
   EXPECT_TRUE(run.LinesWith("autoplay: Chestroom: more keys").empty());
   EXPECT_TRUE(run.LinesWith("autoplay: Chestroom: the rewarded chest").empty());
   EXPECT_TRUE(run.LinesWith("rewarded chest opened").empty());
   EXPECT_TRUE(AnalyticsLines("UI_Button_Rewarded_MoreKeys").empty());
-  // Popped at the levels' ends (but where a scripted tap met the bubble).
+  // Every key popped by itself at its level's end.
   EXPECT_EQ(GameAnalyticsLines("GD_KeyBalloon_Pop").size(), 3u);
-  std::size_t atTheEnd = 0;
   for (const auto& line : GameAnalyticsLines("GD_KeyBalloon_Pop"))
-    atTheEnd += line.find(R"({"name":"DuringLevel","type":"int","value":0})") != std::string::npos;
-  EXPECT_GE(atTheEnd, 1u);
+    EXPECT_NE(line.find(R"({"name":"DuringLevel","type":"int","value":0})"), std::string::npos) << line;
   const auto settings = Settings();
   EXPECT_EQ(Stored(settings, "__REWARDEDKEYKEY__"), run.Summary("keys"));
   EXPECT_EQ(Stored(settings, "__KEYCOLLECTEDTHISLEVEL__"), 0);

@@ -51,7 +51,9 @@ void ProgressionSystemMicroGame::_HandleMicroGameClosing(bool) {
   if (auto* ui = _progressionUI.Get()) ui->OpenPoint(_currentOpenedPointsCount);
   _currentOpenedPointsCount = GameData::SaturatingAdd(_currentOpenedPointsCount, 1);
   // Heard after the mini-game's disposal, when this bar is long gone: the listener holds what
-  // it needs by value and no owner.
+  // it needs by value. Its owner is the closing mini-game, whose destruction comes at the end of
+  // the frame that finishes it; a restart that disposes it unfinished drops the listener with
+  // it, so it never counts at the end of the restarted level too.
   const bool completed = _currentOpenedPointsCount >= _allPointsCount;
   const int held = _finishedAchievementCount;
   auto connection = std::make_shared<engine::Connection>();
@@ -67,7 +69,8 @@ void ProgressionSystemMicroGame::_HandleMicroGameClosing(bool) {
         parameters["LevelTag"] = std::string(GameData::ToString(LevelManager::Session.CurrentLevelID()));
         parameters["BadgeID"] = badges;
         QuillopSDK::SendAnalyticEvent(CollectBadgeEvent, parameters, WithGameProgress());
-      });
+      },
+      Managers::MiniGameSystemManager::CurrentMiniGameManager.Get());
 }
 
 void ProgressionSystemMicroGame::ForceMicroGameClosing(bool rewardedWatched) {

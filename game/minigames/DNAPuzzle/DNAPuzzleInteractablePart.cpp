@@ -109,6 +109,8 @@ void DNAPuzzleInteractablePart::OnRelease(const PointerData&) {
 }
 
 void DNAPuzzleInteractablePart::GoHome() {
+  // Home holds no slot: a later touch must not free one another piece has taken since.
+  _targetSlotToSnap = nullptr;
   if (_strokeSprite) _strokeSprite->color = engine::Color::White();
   engine::Tween::MoveLocal(gameObject(), _initPos, MoveSeconds).SetEase(engine::Ease::Linear);
   if (_strokeSprite) engine::Tween::Scale(_strokeSprite->gameObject(), engine::Vector3(StrokeHomeScale), StrokeHomeSeconds);

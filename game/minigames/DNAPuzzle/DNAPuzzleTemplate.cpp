@@ -173,8 +173,7 @@ GameObject* BuildDNAPuzzleTemplate(Transform* parent) {
   manager->_canvas = canvas;
   const auto panel = Authoring::BuildDecisionPanel("DecisionButtons", canvas->transform(), ButtonSize, ButtonX, ButtonY, ClipSeconds);
   manager->_endDecisionAnimator = panel.animator;
-  panel.real->AddComponent<engine::Button>()->onClick.AddPersistent(manager, [manager] { manager->ButtonClicked(false); });
-  panel.fake->AddComponent<engine::Button>()->onClick.AddPersistent(manager, [manager] { manager->ButtonClicked(true); });
+  Authoring::AddDecisionClicks<&DNAPuzzleMinigameManager::ButtonClicked>(panel, manager);
   for (const auto& sheet : Levels())
     manager->_levelTemplates.push_back(
         {std::string(DNAPuzzleTemplateAddress) + "/" + sheet.name, [&sheet](Transform* p) { return BuildLevel(p, sheet); }});

@@ -55,19 +55,6 @@ using Authoring::Child;
 using Authoring::Hidden;
 using Authoring::TriggerController;
 
-std::shared_ptr<engine::AnimatorController> CameraClips() {
-  auto c = std::make_shared<engine::AnimatorController>("MiniGameCamera");
-  auto intro = engine::AnimationClip::Create("Intro", IntroSeconds);
-  intro->AddEvent(IntroSeconds, ElectronicsCheckerMinigameManager::ShowObjectEvent);
-  const int introState = c->AddState("Intro", intro);
-  const int desk = c->AddState("Desk", engine::AnimationClip::Create("Desk", 1, true));
-  c->AddTransition(introState, desk).WithExitTime(1);
-  c->AddTrigger("Exit");
-  const int exit = c->AddState("Exit", engine::AnimationClip::Create("Exit", ClipSeconds));
-  c->AddTransition(-1, exit).AddCondition(engine::AnimatorConditionMode::If, 0, "Exit");
-  return c;
-}
-
 std::shared_ptr<engine::AnimatorController> Loop(const char* name) {
   auto c = std::make_shared<engine::AnimatorController>(name);
   c->AddState(name, engine::AnimationClip::Create(name, 1, true));
@@ -90,27 +77,6 @@ engine::BoxCollider* ToolTrigger(GameObject* tool) {
   volume->SetSize(ToolVolume);
   volume->SetEnabled(false);
   return volume;
-}
-
-engine::ParticleSystem* Burst(const char* name, Transform* parent) {
-  auto* p = Child(name, parent)->AddComponent<engine::ParticleSystem>();
-  p->main.playOnAwake = false;
-  p->main.loop = false;
-  p->main.duration = 0.6f;
-  p->main.startLifetime = 0.6f;
-  p->emission.rateOverTime = 30;
-  return p;
-}
-
-// The scanner's gauge: one blend shape, weight 100 idle.
-engine::SkinnedMeshRenderer* Gauge(Transform* parent) {
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->SetVertices({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)});
-  mesh->AddBlendShapeFrame("Idle", 100, {Vector3(0, 0, 0), Vector3(-1, 0, 0), Vector3(0, -1, 0)});
-  auto* gauge = Child("Gauge", parent)->AddComponent<engine::SkinnedMeshRenderer>();
-  gauge->sharedMesh = mesh;
-  gauge->SetBlendShapeWeight(0, ElectronicsCheckerXrayController::IdleWeight);
-  return gauge;
 }
 
 ElectronicsCheckerHiddenHintBehaviour* BuildHint(Transform* device, int index, const ElectronicsCheckerHintSheet& sheet) {
@@ -159,10 +125,10 @@ ElectronicsCheckerXrayController* BuildScanner(Transform* level) {
   auto* scanner = o->AddComponent<ElectronicsCheckerXrayController>();
   scanner->_triggerVolume = ToolTrigger(o);
   scanner->_screenObject = Hidden("Picture", o->transform());
-  scanner->_filler = Gauge(o->transform());
+  scanner->_filler = Authoring::Gauge(o->transform(), "Idle", ElectronicsCheckerXrayController::IdleWeight);
   scanner->_fillTime = ScanSeconds;
-  scanner->_realParticle = Burst("RealParticle", o->transform());
-  scanner->_fakeParticle = Burst("FakeParticle", o->transform());
+  scanner->_realParticle = Authoring::Burst("RealParticle", o->transform());
+  scanner->_fakeParticle = Authoring::Burst("FakeParticle", o->transform());
   scanner->_startPoint = Child("XrayStartPoint", level, Vector3(0, DeviceAt.y, ToolZ))->transform();
   scanner->_minX = MinX;
   scanner->_maxX = MaxX;
@@ -227,14 +193,9 @@ GameObject* BuildElectronicsCheckerTemplate(Transform* parent, const std::vector
   manager->_endGameScore = 50;
 
   auto* camera = Authoring::GameCamera(root->transform(), CameraAt, CameraFieldOfView);
-  auto* cameraObject = camera->gameObject();
   manager->_camera = camera;
-  manager->_camAnimation = AddAnimator(cameraObject, CameraClips());
-  engine::Ref<ElectronicsCheckerMinigameManager> bound(manager);
-  engine::AnimationEventHandlers::Register(cameraObject, ElectronicsCheckerMinigameManager::ShowObjectEvent, manager,
-                                           std::function<void()>([bound] {
-                                             if (bound) bound->ShowObject();
-                                           }));
+  manager->_camAnimation = Authoring::AddCameraIntro<&ElectronicsCheckerMinigameManager::ShowObject>(camera, manager, IntroSeconds,
+                                                                                                     ElectronicsCheckerMinigameManager::ShowObjectEvent, ClipSeconds);
 
   manager->_canvas = Authoring::GameCanvas(root->transform());
   auto* canvas = manager->_canvas->transform();

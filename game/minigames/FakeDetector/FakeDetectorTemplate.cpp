@@ -56,27 +56,6 @@ GameObject* Hidden(const char* name, Transform* parent) {
   return o;
 }
 
-// A gauge with one blend shape, full weight 100 (empty).
-engine::SkinnedMeshRenderer* Gauge(Transform* parent) {
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->SetVertices({Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)});
-  mesh->AddBlendShapeFrame("Empty", 100, {Vector3(0, 0, 0), Vector3(-1, 0, 0), Vector3(0, -1, 0)});
-  auto* gauge = Child("Gauge", parent)->AddComponent<engine::SkinnedMeshRenderer>();
-  gauge->sharedMesh = mesh;
-  gauge->SetBlendShapeWeight(FakeDetectorClueBehaviour::GaugeShape, 100);
-  return gauge;
-}
-
-engine::ParticleSystem* Burst(const char* name, Transform* parent) {
-  auto* p = Child(name, parent)->AddComponent<engine::ParticleSystem>();
-  p->main.playOnAwake = false;
-  p->main.loop = false;
-  p->main.duration = 0.6f;
-  p->main.startLifetime = 0.6f;
-  p->emission.rateOverTime = 30;
-  return p;
-}
-
 // A detecting volume on its own object, out of reach of touches.
 template <class T>
 T* DetectorVolume(Transform* tool, float radius) {
@@ -172,7 +151,7 @@ Tools BuildTools(FakeDetectorLevelManager* level, const LevelSheet& sheet) {
         checker, [checker] { checker->ChangeText(FakeDetectorMaterialCheckerController::ScanText); });
     checker->_obj1_mat = Hidden("Material_Leather", o->transform());
     checker->_obj2_mat = Hidden("Material_Plastic", o->transform());
-    checker->_filler = Gauge(o->transform());
+    checker->_filler = Authoring::Gauge(o->transform(), "Empty", 100);
     level->IsContainingMaterialChecker = true;
     level->MaterialCheckerController = checker;
     tools.checker = checker;
@@ -184,7 +163,7 @@ Tools BuildTools(FakeDetectorLevelManager* level, const LevelSheet& sheet) {
     nose->SetRadius(0.5f);
     o->AddComponent<GenericInputHandler>();
     auto* smell = o->AddComponent<FakeDetectorSmellDetector>();
-    smell->_filler = Gauge(o->transform());
+    smell->_filler = Authoring::Gauge(o->transform(), "Empty", 100);
     smell->_animator = AddAnimator(o, TriggerController("SmellDetector", "Sniff", {}, 0.5f));
     smell->_delayTimeToDetect = SmellDetectSeconds;
     smell->_normalState = Child("State_Normal", o->transform());
@@ -219,8 +198,8 @@ void BuildClues(FakeDetectorLevelManager* level, Transform* shoeBody, const Leve
       const int state = controller->AddState("Fill", engine::AnimationClip::Create("Fill", 1));
       controller->State(state).timeParameter = FakeDetectorFillBehaviour::FillAmountParameter;
       fill->_fillerAnimator = AddAnimator(bar, controller);
-      fill->_realParticle = Burst("RealParticle", o->transform());
-      fill->_fakeParticle = Burst("FakeParticle", o->transform());
+      fill->_realParticle = Authoring::Burst("RealParticle", o->transform());
+      fill->_fakeParticle = Authoring::Burst("FakeParticle", o->transform());
       clue->_fillBehaviour = fill;
     } else if (c.tool == ToolType::MaterialChecker && tools.checker) {
       clue->_materialCheckerController = tools.checker;

@@ -21,7 +21,7 @@ void FakeWatch_DragObjects::EnableControl() {
 }
 
 void FakeWatch_DragObjects::ComputeTarget(const engine::Vector2& screenPoint) {
-  auto* game = FakeWatch_Minigame::Instance();
+  auto* game = FakeWatch_Minigame::Instance.Get();
   const auto point = MiniGameSystem::Input::InputPositionUtil::ScreenToWorldPositionZ(
       screenPoint, game ? game->MiniGameCamera() : nullptr, PlaneZ);
   if (!point) return;

@@ -55,7 +55,7 @@ void FakeWatch_Level::EndStage() {
   switch (_currentState) {
     case WatchStages::Kaktir:
     case WatchStages::Reveal: {
-      if (auto* game = FakeWatch_Minigame::Instance()) game->StageCompleted(true);
+      if (auto* game = FakeWatch_Minigame::Instance.Get()) game->StageCompleted(true);
       if (_currentStage) _currentStage->EndStage();
       SetCurrentState(_currentState == WatchStages::Kaktir ? WatchStages::Reveal : WatchStages::Rotate);
       break;

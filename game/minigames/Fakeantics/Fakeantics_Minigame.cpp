@@ -2,21 +2,15 @@
 
 #include "game/framework/gamedata/GameDataManager.h"
 #include "game/minigames/Fakeantics/Fakeantics_Gameplay.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "game/minigames/VerdictMinigameDefinitions.h"
+
+template class MiniGames::VerdictMinigame<MiniGames::Fakeantics::Fakeantics_Minigame, MiniGames::Fakeantics::Fakeantics_Gameplay>;
 
 namespace MiniGames::Fakeantics {
 
-void Fakeantics_Minigame::OnJustAfterMiniGameActivated() {
-  if (!_gameplay) {
-    engine::Debug::LogError("Fakeantics content: the mini-game has no gameplay");
-    return;
-  }
+void Fakeantics_Minigame::StartGameplay(Fakeantics_Gameplay& gameplay, int levelIndex) {
   const int item = MiniGameSystem::GameData::GameDataManager::GetSelectedRewardedItem(MiniGameSystem::GameData::MiniGameTypes::Fakeantics);
-  _gameplay->InitGameplay(_levelIndex, item);
-  _connections += _gameplay->GameFinished.Subscribe<&Fakeantics_Minigame::FinishGame>(this);
+  gameplay.InitGameplay(levelIndex, item);
 }
-
-void Fakeantics_Minigame::FinishGame(bool success) { Ending.End(this, success); }
 
 }  // namespace MiniGames::Fakeantics

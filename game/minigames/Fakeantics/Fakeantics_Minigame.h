@@ -2,48 +2,21 @@
 // The antique check on the template's root: starts the gameplay on the level the index
 // chooses with the selected rewarded tool, and turns the answer into +80 and, a second later,
 // the finish, or -80 and, 0.75 s later, the second-chance popup.
-#include "game/framework/managers/MiniGameManager.h"
-#include "game/minigames/VerdictEnding.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/ScopedConnections.h"
-#include "platform/engine/ui/Canvas.h"
+#include "game/minigames/VerdictMinigame.h"
 
 namespace MiniGames::Fakeantics {
 
 class Fakeantics_Gameplay;
 
-class Fakeantics_Minigame : public MiniGameSystem::Managers::MiniGameManager {
+class Fakeantics_Minigame : public VerdictMinigame<Fakeantics_Minigame, Fakeantics_Gameplay> {
  public:
   static constexpr VerdictEnding Ending{80, 1, 0.75f, 0.1f};
 
-  // The running game, from its before-activation hook until it is destroyed.
-  static inline engine::Ref<Fakeantics_Minigame> Instance;
+  Fakeantics_Minigame() : VerdictMinigame("Fakeantics", Ending) {}
 
-  engine::Ref<engine::Camera> _miniGameCamera;
-  engine::Ref<engine::Canvas> _miniGameCanvas;
-  int _levelIndex = 0;
-  engine::Ref<Fakeantics_Gameplay> _gameplay;
-
-  engine::Camera* MiniGameCamera() const override { return _miniGameCamera.Get(); }
-  engine::Canvas* MiniGameCanvas() const override { return _miniGameCanvas.Get(); }
-  bool HasFailScreen() const override { return true; }
-  bool HideRestartButton() const override { return false; }
-  bool HasOwnKeyCollectionImplementation() const override { return false; }
-  bool HasOwnRestartSystem() const override { return false; }
-  void OnJustBeforeMiniGameActivated(int levelIndex) override {
-    Instance = this;
-    _levelIndex = levelIndex;
-  }
-  void OnJustAfterMiniGameActivated() override;
-  void OnJustBeforeMiniGameDeActivated() override {}
-  void OnJustAfterMiniGameDeActivated() override {}
-
-  // Unbound: no code calls it.
-  void SendStageComplete() { StageCompleted(true); }
-  void FinishGame(bool success);
-
- private:
-  engine::ScopedConnections _connections;
+ protected:
+  // With the selected rewarded tool.
+  void StartGameplay(Fakeantics_Gameplay& gameplay, int levelIndex) override;
 };
 
 }  // namespace MiniGames::Fakeantics

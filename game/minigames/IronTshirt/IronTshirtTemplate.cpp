@@ -176,11 +176,7 @@ GameObject* BuildIronTshirtTemplate(Transform* parent) {
   manager->_inputHandler = Authoring::DragArea(manager->_canvas->transform());
   const auto panel = Authoring::BuildDecisionPanel("DecisionButtons", manager->_canvas->transform(), ButtonSize, ButtonX, ButtonY, ButtonClipSeconds);
   manager->_decisionButtons = panel.animator;
-  engine::Ref<IronTshirtMinigameManager> owner(manager);
-  for (auto [button, isFake] : {std::pair{panel.real, false}, std::pair{panel.fake, true}})
-    button->AddComponent<engine::Button>()->onClick.AddPersistent(manager, std::function<void()>([owner, fake = isFake] {
-      if (owner) owner->ButtonClicked(fake);
-    }));
+  Authoring::AddDecisionClicks<&IronTshirtMinigameManager::ButtonClicked>(panel, manager);
   for (const auto& sheet : Levels())
     manager->_levelTemplates.push_back({std::string(IronTshirtTemplateAddress) + "/" + sheet.name,
                                         [&sheet](Transform* levelParent) { return BuildLevel(levelParent, sheet); }});

@@ -185,11 +185,7 @@ GameObject* BuildRoombaRopeTemplate(Transform* parent) {
   manager->_genericInputHandler = Authoring::DragArea(manager->_canvas->transform());
   const auto panel = Authoring::BuildDecisionPanel("EndDecisionStage", manager->_canvas->transform(), ButtonSize, ButtonX, ButtonY, ButtonClipSeconds);
   manager->_endDecisionStageAnimator = panel.animator;
-  engine::Ref<RoombaRopeMinigameManager> owner(manager);
-  for (auto [button, isFake] : {std::pair{panel.real, false}, std::pair{panel.fake, true}})
-    button->AddComponent<engine::Button>()->onClick.AddPersistent(manager, std::function<void()>([owner, fake = isFake] {
-      if (owner) owner->OnButtonClicked(fake);
-    }));
+  Authoring::AddDecisionClicks<&RoombaRopeMinigameManager::OnButtonClicked>(panel, manager);
   for (const auto& sheet : Levels())
     manager->_levelTemplates.push_back({std::string(RoombaRopeTemplateAddress) + "/" + sheet.name,
                                         [&sheet](Transform* levelParent) { return BuildLevel(levelParent, sheet); }});

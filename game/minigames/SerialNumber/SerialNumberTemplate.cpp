@@ -46,19 +46,6 @@ using Authoring::AddAnimator;
 using Authoring::Child;
 using Authoring::TriggerController;
 
-std::shared_ptr<engine::AnimatorController> CameraClips() {
-  auto c = std::make_shared<engine::AnimatorController>("MiniGameCamera");
-  auto intro = engine::AnimationClip::Create("Intro", IntroSeconds);
-  intro->AddEvent(IntroSeconds, SerialNumberMinigameManager::ShowObjectEvent);
-  const int introState = c->AddState("Intro", intro);
-  const int desk = c->AddState("Desk", engine::AnimationClip::Create("Desk", 1, true));
-  c->AddTransition(introState, desk).WithExitTime(1);
-  c->AddTrigger("Exit");
-  const int exit = c->AddState("Exit", engine::AnimationClip::Create("Exit", ClipSeconds));
-  c->AddTransition(-1, exit).AddCondition(engine::AnimatorConditionMode::If, 0, "Exit");
-  return c;
-}
-
 GameObject* BuildSlot(Transform* parent) {
   auto* o = GameObject::Create("Slot", parent);
   auto* slot = o->AddComponent<SerialNumberLetterBehaviour>();
@@ -183,13 +170,9 @@ GameObject* BuildSerialNumberTemplate(Transform* parent, const std::vector<Seria
   manager->_endGameScore = 50;
 
   auto* camera = Authoring::GameCamera(root->transform(), CameraAt, 60);
-  auto* cameraObject = camera->gameObject();
   manager->_camera = camera;
-  manager->_cameraAnimator = AddAnimator(cameraObject, CameraClips());
-  engine::Ref<SerialNumberMinigameManager> bound(manager);
-  engine::AnimationEventHandlers::Register(cameraObject, SerialNumberMinigameManager::ShowObjectEvent, manager, std::function<void()>([bound] {
-                                             if (bound) bound->ShowObject();
-                                           }));
+  manager->_cameraAnimator = Authoring::AddCameraIntro<&SerialNumberMinigameManager::ShowObject>(camera, manager, IntroSeconds,
+                                                                                                 SerialNumberMinigameManager::ShowObjectEvent, ClipSeconds);
 
   manager->_canvas = Authoring::GameCanvas(root->transform());
   auto* canvas = manager->_canvas->transform();

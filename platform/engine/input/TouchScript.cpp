@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Scene.h"
@@ -214,6 +215,7 @@ void TouchScript::OnInput() {
 bool TouchScript::Run(int finger, Step& s, double now) {
   switch (s.kind) {
     case Kind::Press:
+      if (HeldBack(finger, s, now)) return false;
       _positions[finger] = s.point;
       Input::FeedPress(finger, s.point);
       return true;
@@ -281,6 +283,18 @@ bool TouchScript::Run(int finger, Step& s, double now) {
     }
   }
   return true;
+}
+
+bool TouchScript::HeldBack(int finger, Step& s, double now) const {
+  if (!_pressGate) return false;
+  if (!s.started) {
+    s.started = true;
+    s.startTime = now;
+  }
+  if (now + 1e-9 >= s.startTime + MaxPressHoldSeconds) return false;
+  bool held = false;
+  Guarded([&] { held = _pressGate(finger, s.point); });
+  return held;
 }
 
 void TouchScript::RunTapText(int finger, Step& s) {

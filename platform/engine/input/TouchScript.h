@@ -17,6 +17,7 @@
 //   # comments (outside quotes) and empty lines are skipped; in quotes, \" is a quote and
 //   \\ a backslash
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,14 @@ class TouchScript : public EngineSystem {
   // its collider (or its position) seen through the cameras with a physics raycaster.
   static std::optional<Vector2> ScreenPointOf(GameObject* object);
 
+  // A press waits, and the finger's later steps with it, while the gate holds it back (a
+  // player waiting until nothing it does not mean to touch lies over the point), at most
+  // MaxPressHoldSeconds of real time; then it goes down all the same. No gate by default; an
+  // empty one removes it. A gate that throws is logged and holds nothing.
+  using PressGate = std::function<bool(int finger, const Vector2& point)>;
+  static constexpr double MaxPressHoldSeconds = 5.0;
+  void SetPressGate(PressGate gate) { _pressGate = std::move(gate); }
+
   // Schedules the text form; false when a line could not be read (each such line is logged
   // and skipped).
   bool Load(std::string_view text);
@@ -89,7 +98,10 @@ class TouchScript : public EngineSystem {
   void RunTapText(int finger, Step& step);
 
   std::map<int, std::deque<Step>> _steps;
+  bool HeldBack(int finger, Step& step, double now) const;
+
   std::map<int, Vector2> _positions;
+  PressGate _pressGate;
 };
 
 }  // namespace engine

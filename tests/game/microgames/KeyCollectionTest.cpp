@@ -3,7 +3,8 @@
 // bubble and the micro-game deactivates when that key has landed; a key tapped just before
 // the verdict is still won; the forced closing's speeds; a restart's dismissal; the third key
 // opens the chest room (pausing and resuming the mini-game) or, when it lands as the level
-// closes, leaves the room due for the next key level; the time scale around the room.
+// closes, leaves the room due for the next key level, whose key collection the room takes with
+// it (no key in that level); the time scale around the room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -228,6 +229,16 @@ TEST_P(KeyCollectionRoomDue, AThirdKeyWonAsTheLevelClosesLeavesTheRoomForTheNext
   EXPECT_EQ(GameDataManager::KeyCount(), 0);
   EXPECT_TRUE(journal.InOrder({"level started", "micro started ChestroomKeySystem", "transition", "micro started Chestroom"}))
       << journal.Joined();
+  // The room takes this level's key collection with it: the level it opens in has no key.
+  Frames(2);
+  EXPECT_EQ(Keys(), nullptr);
+  Room()->OnNoThanksClicked();
+  ASSERT_TRUE(AdvanceUntil([this] { return Room() == nullptr; }, 2));
+  const auto won = journal.Count("key won");
+  ASSERT_TRUE(PlayToEnd(true));
+  ASSERT_TRUE(AdvanceUntil([this] { return journal.Count("level completed") >= 2; }, 10)) << journal.Joined();
+  EXPECT_EQ(journal.Count("key won"), won);
+  EXPECT_EQ(GameDataManager::KeyCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyCollectionRoomDue,

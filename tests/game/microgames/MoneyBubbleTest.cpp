@@ -1,7 +1,8 @@
 // The money bubbles over a FakeDetector level whose game code has both: taps in one frame ask
 // for one video; the answers to the video (own placement watched or not, another placement,
 // no video); both bubbles open together, each paying for its own placement; closing destroys
-// the bubble and the next opening builds a fresh one.
+// the bubble and the next opening builds a fresh one; a player's tap under a bubble waits for it
+// to drift off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +67,35 @@ TEST_F(MoneyBubbles, TwoTapsInOneFrameAskForOneVideoAndSendOneEvent) {
   EXPECT_EQ(journal.Count("event GD_Rewarded_PrizeBalloon_Pop"), 1u);
   EXPECT_EQ(Parameter("GD_Rewarded_PrizeBalloon_Pop", "Type"), nlohmann::json("Primary"));
   EXPECT_TRUE(bubble->IsBlocked());
+}
+
+// With the app's players' presses kept off the floating items, a player's tap on a point the
+// bubble covers waits until the bubble has drifted off it and asks for nothing; the floating
+// items' own finger still reaches the bubble.
+TEST_F(MoneyBubbles, APlayersTapUnderTheBubbleWaitsForItToDriftOffAndAsksForNoVideo) {
+  StartWithBubbles();
+  ASSERT_TRUE(VideoReady());
+  Autoplay::KeepPressesOffFloatingItems();
+  auto* bubble = MoneyBubble(Primary);
+  engine::Ref<engine::GameObject> item(bubble->MoneyBubble());
+  ASSERT_TRUE(AdvanceUntil([item] { return Autoplay::FloatingItemTapPoint(item.Get()).has_value(); }, 5));
+  const auto at = *Autoplay::FloatingItemTapPoint(item.Get());
+  ASSERT_TRUE(Autoplay::FloatingItemUnder(at));
+  engine::TouchScript::Get().Tap(at, 0);
+  Frames(2);
+  EXPECT_FALSE(engine::TouchScript::Get().Idle()) << "held while the bubble covers the point";
+  ASSERT_TRUE(AdvanceUntil([] { return engine::TouchScript::Get().Idle(); }, 4)) << "down once the bubble has drifted off";
+  Frames(2);
+  EXPECT_EQ(Mediation().calls().Count("ShowRewardedVideo"), 0u);
+  EXPECT_EQ(journal.Count("event GD_Rewarded_PrizeBalloon_Pop"), 0u);
+  EXPECT_FALSE(bubble->IsBlocked());
+
+  ASSERT_TRUE(AdvanceUntil([item] { return Autoplay::FloatingItemTapPoint(item.Get()).has_value(); }, 5));
+  engine::TouchScript::Get().Tap(*Autoplay::FloatingItemTapPoint(item.Get()), Autoplay::FloatingItemFinger);
+  AdvanceUntil([] { return engine::TouchScript::Get().Idle(); }, 1);
+  Frames(2);
+  EXPECT_EQ(Mediation().calls().Count("ShowRewardedVideo"), 1u) << "the floating items' own finger";
+  Autoplay::StopKeepingPressesOffFloatingItems();
 }
 
 enum class Answer { OwnWatched, OwnNotWatched, OtherPlacement, NoVideo };

@@ -1,7 +1,8 @@
 // The progression bar over a FakeDetector level: the points shown filled for the level number,
 // the point filled at the level's end, the badge played at the end point and counted only
 // once the mini-game is gone (stored, and sent with the level), the first opening storing 0,
-// a cycle of 1, cycles below -1 opening nothing.
+// a cycle of 1, cycles below -1 opening nothing; a failed level restarted once its closing began
+// leaves no badge listener behind, so the won restart counts one badge.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -178,6 +179,25 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgressionCycles,
                          ::testing::Values(CycleCase{"MinusOnePlaysAsOne", -1, true}, CycleCase{"MinusThree", -3, false},
                                            CycleCase{"Zero", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgressionBarTest, AFailedLevelRestartedAfterItsClosingBeganCountsOneBadgeWhenTheRestartIsWon) {
+  auto* bar = StartAtLevel(1, 3);
+  ASSERT_TRUE(bar);
+  engine::Ref<ProgressionSystemMicroGame> first(bar);
+  auto* showcase = dynamic_cast<ShowcaseGame*>(LiveGame());
+  ASSERT_NE(showcase, nullptr);
+  showcase->End(false);
+  ASSERT_TRUE(AdvanceUntil([first] { return !first || first->IsClosing(); }, 5)) << journal.Joined();
+  ASSERT_TRUE(first) << "still closing when the restart comes";
+  Click(scene->canvas.panel->_refreshLevelButton.Get());
+  ASSERT_TRUE(AdvanceUntil([this, first] { return !first && Bar() != nullptr && journal.Count("level started") >= 2; }, 10))
+      << journal.Joined();
+  EXPECT_EQ(journal.Count("mini-game disposed"), 0u) << "the failed level never finished";
+  ASSERT_TRUE(EndLevel());
+  Advance(1);
+  EXPECT_EQ(SettingsStore::GetInt("__PROGRESSION_DATA__", -1), 1);
+  EXPECT_EQ(journal.Count("event GD_CollectBadge"), 1u) << journal.Joined();
+}
 
 TEST_F(ProgressionBarTest, APauseMidLevelStillEndsWithTheBadge) {
   auto* bar = StartAtLevel(1, 0);

@@ -2,6 +2,8 @@
 // touches and multi-touch, and the touch script.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/input/Input.h"
@@ -309,6 +311,49 @@ TEST_F(PointerRoutingTest, TouchScriptTapsAndDragsObjects) {
   EXPECT_NEAR(sum.y, 200.0f, 1e-3f);
   EXPECT_FALSE(touch().Tap(GameObject::Create("Offscreen")));
   EXPECT_TRUE(touch().Idle());
+}
+
+// A gate holds a press back, and the finger's later steps with it, while it says so; other
+// fingers go on. A gate that never lets go holds at most its limit; one that throws is logged
+// and holds nothing.
+TEST_F(PointerRoutingTest, APressGateHoldsThePressAndTheFingersLaterSteps) {
+  ExpectErrors();
+  MakeRaycastCamera();
+  Record(MakeBox("Box", {0, 0, 10}));
+  Frames(1);
+  bool covered = true;
+  touch().SetPressGate([&covered](int finger, const Vector2&) { return finger == 0 && covered; });
+  touch().Tap(kCentre, 0);
+  touch().Tap(kCentre, 1);
+  Advance(1);
+  EXPECT_EQ(journal.Count("Box:down"), 1u) << "only the other finger's tap went through: " << journal.Joined();
+  EXPECT_EQ(journal.Count("Box:click"), 1u);
+  EXPECT_FALSE(touch().Idle()) << "finger 0 still waits";
+  covered = false;
+  Frames(3);
+  EXPECT_EQ(journal.Count("Box:click"), 2u) << journal.Joined();
+  EXPECT_TRUE(touch().Idle());
+
+  journal.Clear();
+  touch().SetPressGate([](int, const Vector2&) { return true; });
+  touch().Tap(kCentre);
+  Advance(TouchScript::MaxPressHoldSeconds - 0.5);
+  EXPECT_EQ(journal.Count("Box:down"), 0u);
+  Advance(1);
+  EXPECT_EQ(journal.Count("Box:click"), 1u) << "down after the limit all the same";
+
+  journal.Clear();
+  touch().SetPressGate([](int, const Vector2&) -> bool { throw std::runtime_error("gate failed"); });
+  touch().Tap(kCentre);
+  Frames(3);
+  EXPECT_EQ(journal.Count("Box:click"), 1u);
+  EXPECT_TRUE(log.Contains("gate failed")) << "logged";
+
+  journal.Clear();
+  touch().SetPressGate({});
+  touch().Tap(kCentre);
+  Frames(3);
+  EXPECT_EQ(journal.Count("Box:click"), 1u) << "removed";
 }
 
 TEST_F(PointerRoutingTest, TouchScriptTextFormRunsCommandsAtTheirTimes) {

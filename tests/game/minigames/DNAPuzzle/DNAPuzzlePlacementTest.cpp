@@ -3,7 +3,8 @@
 // placement is a failed stage with no money, as often as it happens; a tap on the piece frees
 // its slot and sends it home. A right one pays 20, is a successful stage and locks the piece,
 // from the release on, so a touch during its move into the slot cannot cancel it. A piece sent
-// home from a taken slot keeps no touched slots to snap into on a later tap.
+// home from a taken slot keeps no touched slots to snap into on a later tap, and a piece tapped
+// home keeps no slot: touching it again frees nothing another piece now holds.
 #include <gtest/gtest.h>
 
 #include "tests/game/minigames/DNAPuzzle/DNAPuzzleFixture.h"
@@ -120,6 +121,33 @@ TEST_F(DNAPuzzleFixture, WrongPlacementsFailTheStageWithoutMoneyAndATapFreesTheS
   Advance(0.3);
   EXPECT_NEAR(engine::Vec::Distance(part->transform()->localPosition(), right->transform()->localPosition()), 0, 1e-4f);
   EXPECT_FALSE(right->IsSlotEmpty);
+}
+
+TEST_F(DNAPuzzleFixture, APieceTappedHomeForgetsItsOldSlotAndALaterTouchLeavesTheNextPieceThere) {
+  StartOnTablet(0);
+  DNAPuzzleInteractablePart* first = Part(0);
+  DNAPuzzleSlotBehaviour* wrong = WrongSlot(first);
+  // Another piece that is wrong in that slot too, so the slot never locks.
+  DNAPuzzleInteractablePart* second = nullptr;
+  for (int i = 1; i < PartCount() && !second; ++i)
+    if (Part(i)->SlotType != wrong->SlotType) second = Part(i);
+  ASSERT_NE(second, nullptr);
+  DragInto(first, wrong);
+  Tap(first->gameObject());
+  Frames(2);
+  ASSERT_TRUE(AdvanceUntil([first] { return Resting(first); }, 1));
+  ASSERT_TRUE(wrong->IsSlotEmpty);
+  EXPECT_EQ(first->TargetSlot(), nullptr) << "home, in no slot";
+
+  DragInto(second, wrong);
+  ASSERT_FALSE(wrong->IsSlotEmpty);
+  // The first piece, touched again at home, leaves the slot to the second.
+  Tap(first->gameObject());
+  Frames(2);
+  ASSERT_TRUE(AdvanceUntil([first] { return Resting(first); }, 1));
+  EXPECT_FALSE(wrong->IsSlotEmpty);
+  EXPECT_FALSE(wrong->_collider->enabled()) << "closed to other pieces";
+  EXPECT_NEAR(engine::Vec::Distance(second->transform()->localPosition(), wrong->transform()->localPosition()), 0, 1e-4f);
 }
 
 TEST_F(DNAPuzzleFixture, ATouchDuringTheMoveIntoTheRightSlotCannotCancelIt) {
