@@ -44,19 +44,9 @@ TEST_F(TesterConsoleApp, TheSampleScriptStepsThroughThePanelsAndRunsCommandsInTh
   EXPECT_LT(run.TimeOf("logs panel shown"), run.TimeOf("commands panel shown"));
 
   // A command is tapped by its button's text after its label, on the rows the commands panel
-  // builds. Where they are not built, each such tap is logged as not found and does nothing.
-  const auto misses = LogLinesWith(run, "Touch script: no element shows");
-  auto errors = run.ErrorsNotByDesign();
-  std::erase_if(errors, [](const std::string& e) { return e.find("Touch script: no element shows") != std::string::npos; });
-  EXPECT_EQ(errors, std::vector<std::string>{});
-  if (!misses.empty()) {
-    for (const auto& miss : misses)
-      EXPECT_TRUE(miss.find("\"Call\" after \"") != std::string::npos || miss.find("\"Next\"") != std::string::npos ||
-                  miss.find("\"Close\"") != std::string::npos)
-          << miss;
-    EXPECT_TRUE(run.LinesWith("debug overlay").empty()) << run.out;
-    GTEST_SKIP() << "the commands panel has no rows here: " << misses.size() << " command taps found nothing";
-  }
+  // builds: every tap finds its element.
+  EXPECT_EQ(LogLinesWith(run, "Touch script: no element shows"), std::vector<std::string>{});
+  EXPECT_EQ(run.ErrorsNotByDesign(), std::vector<std::string>{});
   const std::vector<std::string> commands{"debug overlay shown: FPS Counter",
                                           "debug overlay shown: TimeScaleDrawer",
                                           "popup shown: SDK Configuration[1/11]",

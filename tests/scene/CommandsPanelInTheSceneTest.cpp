@@ -27,7 +27,7 @@ class CommandsPanelInTheScene : public gamebench::WholeGameFixture {
     StartScene();
     ASSERT_TRUE(AdvanceUntil([] { return InGameConsole::Gate() != InGameConsole::GateState::Undecided; }, 5));
     ASSERT_EQ(InGameConsole::Gate(), InGameConsole::GateState::Allowed);
-    ASSERT_NE(panel::AddConsoleCanvas(), nullptr);
+    ASSERT_NE(panel::BuildConsoleView(), nullptr);
     panelObject = InGameConsoleCommandsPanel::InitializePanel(igc::InGameConsoleViewManager::Instance()->transform());
     ASSERT_TRUE(WaitFor([] {
       return InGameConsoleCommandsPanel::RowBuilderRuns() > 0 || igc::InGameConsoleViewManager::PendingRoutines() > 0;

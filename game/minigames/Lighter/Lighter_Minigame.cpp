@@ -1,6 +1,6 @@
 #include "game/minigames/Lighter/Lighter_Minigame.h"
 
-#include "game/minigames/CallOutcome.h"
+#include "game/minigames/VerdictEnding.h"
 #include "platform/engine/Log.h"
 
 namespace MiniGames::Lighter {
@@ -21,7 +21,8 @@ void Lighter_Minigame::OnDestroy() {
 }
 
 void Lighter_Minigame::FinishGame(bool isSuccess) {
-  EndAfterCall(*this, isSuccess, {CallScore, WinDelay, FinishDelay, PopupDelay}, {});
+  const VerdictEnding ending{.score = CallScore, .successDelay = WinDelay, .failureDelay = PopupDelay, .finishDelay = FinishDelay};
+  ending.End(this, isSuccess);
 }
 
 }  // namespace MiniGames::Lighter

@@ -14,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -30,19 +29,10 @@ namespace panel {
 
 using com::Quillop::InGameConsole::ViewElements::InGameConsoleCommandsPanel;
 
-// The view's overlay canvas on the console's object; null before the console's host exists.
-inline engine::Canvas* AddConsoleCanvas() {
-  auto* view = com::Quillop::InGameConsole::InGameConsoleViewManager::Instance();
-  if (!view) return nullptr;
-  engine::GameObject* go = view->gameObject();
-  go->GetOrAddComponent<engine::RectTransform>();
-  auto* canvas = go->GetOrAddComponent<engine::Canvas>();
-  canvas->sortingOrder = 32766;
-  auto* scaler = go->GetOrAddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {2436, 1125};
-  scaler->matchWidthOrHeight = 0.5f;
-  return canvas;
+// The console's view, built now on the main thread (its set-up builds once); its canvas.
+inline engine::Canvas* BuildConsoleView() {
+  com::Quillop::InGameConsole::InGameConsoleViewManager::Init();
+  return com::Quillop::InGameConsole::InGameConsoleViewManager::Canvas();
 }
 
 inline engine::GameObject* PanelObject() {
@@ -176,7 +166,7 @@ class CommandsPanelFixture : public SdkDebugFixture {
     BuildPanel();
   }
   void BuildPanel() {
-    ASSERT_NE(panel::AddConsoleCanvas(), nullptr);
+    ASSERT_NE(panel::BuildConsoleView(), nullptr);
     panelObject = InGameConsoleCommandsPanel::InitializePanel(igc::InGameConsoleViewManager::Instance()->transform());
     ASSERT_NE(panelObject, nullptr);
     ASSERT_TRUE(BuiltWithin(600));

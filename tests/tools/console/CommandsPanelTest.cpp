@@ -47,7 +47,7 @@ std::string StepSeen(std::size_t& children, std::size_t& controlled) {
 
 TEST_F(CommandsPanelFixture, RowsAppearOneStepAFrameAHeaderPerGroupAndTwoStepsPerCommand) {
   AllowWithSystemCommands();
-  ASSERT_NE(panel::AddConsoleCanvas(), nullptr);
+  ASSERT_NE(panel::BuildConsoleView(), nullptr);
   panelObject = InGameConsoleCommandsPanel::InitializePanel(igc::InGameConsoleViewManager::Instance()->transform());
   EXPECT_EQ(InGameConsoleCommandsPanel::InitializePanel(nullptr), panelObject) << "built once";
   EXPECT_FALSE(panelObject->activeSelf()) << "built hidden";
