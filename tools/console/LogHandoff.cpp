@@ -93,7 +93,10 @@ void LogHandoff::Gather() {
   std::erase_if(_lanes, [&](const std::shared_ptr<LogHandoffLane>& lane) {
     bool ended;
     {
-      std::lock_guard laneLock(lane->mutex);
+      // A lane a push holds is taken at the next look: waiting for it would cost the pusher a
+      // wake-up in the kernel.
+      std::unique_lock laneLock(lane->mutex, std::try_to_lock);
+      if (!laneLock.owns_lock()) return false;
       _gathered.swap(lane->entries);  // the lane keeps the emptied storage
       ended = lane->ended;
     }

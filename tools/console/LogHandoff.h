@@ -53,7 +53,6 @@ class LogHandoff {
   const std::uint64_t _id;  // tells this hand-off from an earlier one at the same address
 
   alignas(64) std::atomic<std::uint64_t> _numbers{0};  // numbers handed out
-  std::atomic<bool> _closed{false};
 
   alignas(64) std::mutex _lanesMutex;
   std::vector<std::shared_ptr<LogHandoffLane>> _lanes;
@@ -69,6 +68,7 @@ class LogHandoff {
   // lowers the flag wakes it.
   alignas(64) std::atomic<bool> _sleeping{false};
   std::atomic<bool> _stopped{false};
+  std::atomic<bool> _closed{false};  // read by every push: away from the numbers' line
   std::mutex _wakeMutex;
   std::condition_variable _wake;
 };
