@@ -42,6 +42,9 @@ class Debug {
   static LogHookId AddThreadedHook(LogHook hook);
   // Hooks called on the main thread.
   static LogHookId AddMainThreadHook(LogHook hook);
+  // No call that starts after it returns calls the hook; a call already running may. Each
+  // thread keeps the hook lists it last called until it logs again or ends, so a removed
+  // hook's captures may live until then.
   static void RemoveHook(LogHookId id);
 
   // Minimum severity written to stderr (see LogSeverity); -1 turns stderr off.

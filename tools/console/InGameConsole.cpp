@@ -1,14 +1,15 @@
 #include "tools/console/InGameConsole.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "platform/engine/Guard.h"
 #include "platform/engine/ScopedConnections.h"
 #include "tools/console/InGameConsoleConfig.h"
 #include "tools/console/InGameConsoleViewManager.h"
+#include "tools/console/LogHandoff.h"
 #include "tools/console/extensions/ListExtensions.h"
 #include "tools/console/extensions/StringExtensions.h"
 
@@ -63,13 +64,9 @@ struct InGameConsole::Capture {
   engine::LogHookId hook = 0;
   engine::ScopedConnections connections;
 
-  std::mutex handoffMutex;
-  std::condition_variable handoffReady;
-  std::deque<LogEntry> handoff;
-  bool handoffClosed = false;  // a stopping message was handed off: nothing after it
-  bool consumerStopping = false;
-  bool consumerWaiting = false;
+  LogHandoff handoff;
   std::thread consumer;
+  std::vector<bool> dropped;  // the consumer's: per entry of a batch, whether its append dropped one
 };
 
 InGameConsole::InGameConsole() : _capture(std::make_unique<Capture>()) {
@@ -77,11 +74,7 @@ InGameConsole::InGameConsole() : _capture(std::make_unique<Capture>()) {
 }
 
 InGameConsole::~InGameConsole() {
-  {
-    std::lock_guard lock(_capture->handoffMutex);
-    _capture->consumerStopping = true;
-  }
-  _capture->handoffReady.notify_all();
+  _capture->handoff.Stop();
   if (_capture->consumer.joinable()) {
     if (_capture->consumer.get_id() == std::this_thread::get_id())
       _capture->consumer.detach();
@@ -214,73 +207,66 @@ void InGameConsole::OnStopAfterAnyExceptionFlagIsChanged(bool value) { _stopAfte
 
 // ---- append ----
 
-void InGameConsole::AddLogThreaded(LogEntry entry, bool last) {
-  auto& c = *_capture;
-  bool wake;
-  {
-    std::lock_guard lock(c.handoffMutex);
-    if (c.handoffClosed) return;
-    // The consumer sleeps only on an empty hand-off: only the first line after it wakes it.
-    wake = c.handoff.empty() && c.consumerWaiting;
-    c.handoff.push_back(std::move(entry));
-    if (last) c.handoffClosed = true;
-  }
-  if (wake) c.handoffReady.notify_one();
-}
+void InGameConsole::AddLogThreaded(LogEntry entry, bool last) { _capture->handoff.Push(std::move(entry), last); }
 
 void InGameConsole::ConsumeLoop() {
-  auto& c = *_capture;
-  std::deque<LogEntry> batch;
-  for (;;) {
-    {
-      std::unique_lock lock(c.handoffMutex);
-      c.consumerWaiting = true;
-      c.handoffReady.wait(lock, [&] { return !c.handoff.empty() || c.consumerStopping; });
-      c.consumerWaiting = false;
-      if (c.handoff.empty()) return;  // stopping, and everything handed off is appended
-      batch.swap(c.handoff);
+  // Appended a part at a time, so that the main thread's reads wait for one part at most.
+  constexpr std::size_t kMostPerAppend = 256;
+  std::vector<LogEntry> batch;
+  while (_capture->handoff.Take(batch)) {
+    std::span<LogEntry> rest(batch);
+    while (!rest.empty()) {
+      const auto n = std::min(rest.size(), kMostPerAppend);
+      Append(rest.first(n));
+      rest = rest.subspan(n);
     }
-    for (auto& entry : batch) Append(std::move(entry));
-    batch.clear();
   }
 }
 
-void InGameConsole::Append(LogEntry entry) {
+// Appends entries in order under one hold of each lock; each entry is its own append (its own
+// limit check and notice).
+void InGameConsole::Append(std::span<LogEntry> batch) {
   auto& c = *_capture;
   std::lock_guard lock(c.queueMutex);
   if (!c.isActivelyTracking) return;
   auto& logs = *c.logs;
-  const auto limit = static_cast<std::size_t>(std::max(_maxTrackedLogCount.load(), 1));
-  bool dropped = false;
-  while (logs.size() >= limit) {
-    ListExtensions::DequeueFromList(logs);
-    dropped = true;
+  c.dropped.clear();
+  for (auto& entry : batch) {
+    const auto limit = static_cast<std::size_t>(std::max(_maxTrackedLogCount.load(), 1));
+    bool dropped = false;
+    while (logs.size() >= limit) {
+      ListExtensions::DequeueFromList(logs);
+      dropped = true;
+    }
+    ListExtensions::EnqueueToList(logs, std::move(entry));
+    c.dropped.push_back(dropped);
   }
-  ListExtensions::EnqueueToList(logs, std::move(entry));
   c.count.store(static_cast<int>(logs.size()));
 
-  // The notice, queued while the list is held (list lock first, then the actions' lock).
+  // The notices, queued while the list is held (list lock first, then the actions' lock).
   auto& a = Actions();
   std::lock_guard actionsLock(a.mutex);
-  int& pending = dropped ? a.pendingShiftNotices : a.pendingCountNotices;
-  if (pending > 0 && Gate() == GateState::Undecided) return;
-  ++pending;
-  if (dropped) {
-    a.actions.push_back([] {
-      {
-        std::lock_guard l(Actions().mutex);
-        --Actions().pendingShiftNotices;
-      }
-      LogsShifted.Raise();
-    });
-  } else {
-    a.actions.push_back([] {
-      {
-        std::lock_guard l(Actions().mutex);
-        --Actions().pendingCountNotices;
-      }
-      LogCountChanged.Raise();
-    });
+  for (const bool dropped : c.dropped) {
+    int& pending = dropped ? a.pendingShiftNotices : a.pendingCountNotices;
+    if (pending > 0 && Gate() == GateState::Undecided) continue;
+    ++pending;
+    if (dropped) {
+      a.actions.push_back([] {
+        {
+          std::lock_guard l(Actions().mutex);
+          --Actions().pendingShiftNotices;
+        }
+        LogsShifted.Raise();
+      });
+    } else {
+      a.actions.push_back([] {
+        {
+          std::lock_guard l(Actions().mutex);
+          --Actions().pendingCountNotices;
+        }
+        LogCountChanged.Raise();
+      });
+    }
   }
 }
 
@@ -398,11 +384,7 @@ void InGameConsole::Shutdown() {
   }
   if (console) {
     console->DeAttachConsole();
-    {
-      std::lock_guard lock(console->_capture->handoffMutex);
-      console->_capture->consumerStopping = true;
-    }
-    console->_capture->handoffReady.notify_all();
+    console->_capture->handoff.Stop();
     if (console->_capture->consumer.joinable()) console->_capture->consumer.join();
   }
   Slot().decided = false;

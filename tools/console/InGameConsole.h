@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ class InGameConsole {
   // Hands an accepted message to the consumer; `last` closes the hand-off after it.
   void AddLogThreaded(LogEntry entry, bool last);
   void ConsumeLoop();
-  void Append(LogEntry entry);
+  void Append(std::span<LogEntry> batch);
   void DropList();
   static void RequestAdvertisingId();
   static engine::Routine GateRoutine();

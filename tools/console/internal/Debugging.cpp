@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine/Clipboard.h"
@@ -60,6 +61,7 @@ Factors Note() {
 std::unique_ptr<Debugging::OverlayDrawer> g_restartDrawer;
 std::unique_ptr<Debugging::OverlayDrawer> g_eventsDrawer;
 std::unique_ptr<Debugging::EventsWindow> g_events;
+Factors g_eventsFactors;  // noted when the window opens
 engine::Ref<engine::GameObject> g_blocker;
 SdkObjectCallback g_eventsListener;
 
@@ -94,6 +96,29 @@ std::string ConfigText(const std::any& value) {
 }
 
 engine::Rect ReadOutRect(const Factors& f, float y) { return {f.fh * f.W * 0.625f, y, f.fw * f.W / 3, f.fh * 132}; }
+
+// The read-outs' box: the plain box on black at alpha 0.75, large text, sized as its rect.
+engine::DebugGuiStyle ReadOutStyle(const Factors& f) {
+  auto style = engine::DebugGuiStyle::Box();
+  style.background = engine::Color(0, 0, 0, 0.75f);
+  style.fontSize = 128;
+  style.fixedWidth = f.fw * f.W / 3;
+  style.fixedHeight = f.fh * 132;
+  return style;
+}
+
+// A style with a text colour, weight and font size of its own.
+engine::DebugGuiStyle Styled(engine::DebugGuiStyle style, std::optional<engine::Color> color, bool bold, int fontSize) {
+  if (color) style.textColor = *color;
+  style.bold = bold;
+  style.fontSize = fontSize;
+  return style;
+}
+
+engine::Color WithAlpha(engine::Color color, float alpha) {
+  color.a = alpha;
+  return color;
+}
 
 void OnFrame() {
   const float delta = engine::Time::unscaledDeltaTime();
@@ -272,7 +297,11 @@ void Debugging::ShowMediationDebugger() {
   g_restartDrawer = std::move(drawer);
   g_restartDrawer->SetDrawAction([] {
     const auto r = engine::Screen::currentResolution();
-    engine::DebugGui::Box({0, 0, static_cast<float>(r.width), static_cast<float>(r.height)}, "Please Re-Open The App");
+    auto style = engine::DebugGuiStyle::Box();
+    style.textColor = engine::Color(1, 0, 1, 1);
+    style.background = engine::Color::Black();
+    style.fontSize = 4 * engine::DebugGuiStyle::Box().EffectiveFontSize();
+    engine::DebugGui::Box({0, 0, static_cast<float>(r.width), static_cast<float>(r.height)}, "Please Re-Open The App", style);
   });
 }
 
@@ -327,6 +356,7 @@ void Debugging::ShowAnalyticEvents() {
   catcher->color = engine::Color(0, 0, 0, 0);
   g_blocker = blocker;
   g_events = std::make_unique<EventsWindow>();
+  g_eventsFactors = Note();
   g_eventsDrawer = std::make_unique<OverlayDrawer>("Events Window");
   g_eventsDrawer->SetDrawAction(&DrawEventsWindow);
   g_eventsListener = SdkObjectCallback(&OnAnalyticEvent);
@@ -346,47 +376,80 @@ void Debugging::CloseEventsWindow() {
 void Debugging::DrawEventsWindow() {
   if (!g_events) return;
   auto& w = *g_events;
-  const auto f = Note();
+  const auto& f = g_eventsFactors;
   const float s = 1;
-  engine::DebugGui::Label({0, 0, f.W, s * f.fh * f.H * 0.1f}, " ");
+  const auto buttons = Styled(engine::DebugGuiStyle::Button(), {}, false, 64);
+  engine::DebugGuiLayout::Label(" ", engine::DebugGuiStyle::Label(), {.height = s * f.fh * f.H * 0.1f});
   if (w.hidden) {
-    if (engine::DebugGui::Button({0, 0, f.W * 0.2f, f.H * 0.05f}, "Show")) {
+    if (engine::DebugGuiLayout::Button("Show", buttons)) {
       if (g_blocker) g_blocker->SetActive(true);
       w.hidden = false;
     }
     return;
   }
-  engine::DebugGui::Box({0, 0, f.fw * f.W * s, f.fh * f.H * s}, "");
-  if (engine::DebugGui::Button({0, 0, f.W * 0.2f, f.H * 0.05f}, "Hide")) {
+  auto background = engine::DebugGuiStyle::Box();
+  background.background = engine::Color(0, 0, 0, w.backgroundAlpha);
+  background.fontSize = 128;
+  background.fixedWidth = f.fw * f.W;
+  background.fixedHeight = f.fh * f.H;
+  engine::DebugGui::Box({0, 0, f.fw * f.W * s, f.fh * f.H * s}, "", background);
+
+  engine::DebugGuiLayout::BeginHorizontal();
+  const bool hide = engine::DebugGuiLayout::Button("Hide", buttons);
+  const bool close = engine::DebugGuiLayout::Button("Close", buttons);
+  engine::DebugGuiLayout::EndHorizontal();
+  if (hide) {
     if (g_blocker) g_blocker->SetActive(false);
     w.hidden = true;
     return;
   }
-  if (engine::DebugGui::Button({f.W * 0.2f, 0, f.W * 0.2f, f.H * 0.05f}, "Close")) {
+  if (close) {
     CloseEventsWindow();
     return;
   }
-  engine::DebugGui::Label({0, 0, f.W, s * f.fh * f.H * 0.04f}, "Filter");
-  engine::DebugGui::Label({0, 0, f.W, s * f.fh * f.H * 0.04f}, w.filter);
+
+  const engine::Color green(0, 1, 0, 1), cyan(0, 1, 1, 1);
+  engine::DebugGuiLayout::Label("Filter", Styled(engine::DebugGuiStyle::Label(), green, true, 32));
+  auto field = Styled(engine::DebugGuiStyle::TextField(), engine::Color::White(), true, 64);
+  field.alignment = engine::TextAnchor::MiddleLeft;
+  const auto filter = engine::DebugGuiLayout::TextField(w.filter, field, {.height = s * f.fh * f.H * 0.04f});
+  if (filter != w.filter) OnEventsFilterChanged(filter);
+
+  const auto eventName = Styled(engine::DebugGuiStyle::Label(), WithAlpha(green, w.eventName.alpha), true, w.eventName.fontSize);
+  const auto parameterName =
+      Styled(engine::DebugGuiStyle::Label(), WithAlpha(cyan, w.parameterName.alpha), true, w.parameterName.fontSize);
+  const auto parameterValue =
+      Styled(engine::DebugGuiStyle::Label(), WithAlpha(cyan, w.parameterValue.alpha), false, w.parameterValue.fontSize);
+  w.scrollPosition =
+      engine::DebugGuiLayout::BeginScrollView(w.scrollPosition, {.width = s * f.fw * f.W * 0.8f}, s * f.W * 0.05f * f.fw);
   const auto& shown = w.filter.empty() ? w.events : w.filtered;
   for (const auto& e : shown) {
-    engine::DebugGui::Label({}, e.name + " [" + e.timeText + "]");
+    engine::DebugGuiLayout::Label(e.name + " [" + e.timeText + "]", eventName);
     if (e.parameters.is_object())
-      for (const auto& [name, value] : e.parameters.items())
-        engine::DebugGui::Label({}, name + " :" + (value.is_string() ? value.get<std::string>() : value.dump()));
-    engine::DebugGui::Label({}, "\n\n");
+      for (const auto& [name, value] : e.parameters.items()) {
+        engine::DebugGuiLayout::BeginHorizontal();
+        engine::DebugGuiLayout::Label(name + " :", parameterName);
+        engine::DebugGuiLayout::Label(value.is_string() ? value.get<std::string>() : value.dump(), parameterValue);
+        engine::DebugGuiLayout::EndHorizontal();
+      }
+    engine::DebugGuiLayout::Label("\n\n", eventName);
   }
+  engine::DebugGuiLayout::Label(" ", engine::DebugGuiStyle::Label(), {.height = s * f.fh * f.H * 0.1f});
+  engine::DebugGuiLayout::EndScrollView();
+
   const float side = s * 0.2f * f.m;
   const float x = f.fw * f.W * 0.8f;
   const float half = static_cast<float>(static_cast<int>(f.H) / 2);
-  if (engine::DebugGui::Button({x, f.fh * (half + 0.1f * f.m * s), side * f.fw, side * f.fh}, "\xE2\x98\x80")) {
+  const auto square = [&](float y) { return engine::Rect{x, f.fh * y, side * f.fw, side * f.fh}; };
+  OverlayStyle* const styles[] = {&w.eventName, &w.parameterName, &w.parameterValue};
+  if (engine::DebugGui::Button(square(half + 0.1f * f.m * s), "\xE2\x98\x80", buttons)) {
     w.backgroundAlpha = StepAlpha(w.backgroundAlpha);
-  } else if (engine::DebugGui::Button({x, f.fh * (half - 0.1f * f.m * s), side * f.fw, side * f.fh}, "T")) {
-    for (auto* style : {&w.eventName, &w.parameterName, &w.parameterValue}) style->alpha = StepAlpha(style->alpha);
-  } else if (engine::DebugGui::Button({x, f.fh * (half - 0.3f * f.m * s), side * f.fw, side * f.fh}, "T\xE2\x86\x93")) {
-    for (auto* style : {&w.eventName, &w.parameterName, &w.parameterValue}) --style->fontSize;
-  } else if (engine::DebugGui::Button({x, f.fh * (half - 0.5f * f.m * s), side * f.fw, side * f.fh}, "T\xE2\x86\x91")) {
-    for (auto* style : {&w.eventName, &w.parameterName, &w.parameterValue}) ++style->fontSize;
+  } else if (engine::DebugGui::Button(square(half - 0.1f * f.m * s), "T", buttons)) {
+    for (auto* style : styles) style->alpha = StepAlpha(style->alpha);
+  } else if (engine::DebugGui::RepeatButton(square(half - 0.3f * f.m * s), "T\xE2\x86\x93", buttons)) {
+    for (auto* style : styles) --style->fontSize;
+  } else if (engine::DebugGui::RepeatButton(square(half - 0.5f * f.m * s), "T\xE2\x86\x91", buttons)) {
+    for (auto* style : styles) ++style->fontSize;
   }
 }
 
@@ -407,8 +470,9 @@ void Debugging::TimeScale() {
   _timeScaleToggle = true;
   const auto f = Note();
   _timeScaleDrawer = std::make_unique<OverlayDrawer>("TimeScaleDrawer");
-  _timeScaleDrawer->SetDrawAction([f] {
-    engine::DebugGui::Box(ReadOutRect(f, f.fh * 132), InvariantNumbers::ToFixed(engine::Time::timeScale(), 1));
+  _timeScaleDrawer->SetDrawAction([f, style = std::optional<engine::DebugGuiStyle>()]() mutable {
+    if (!style) style = ReadOutStyle(f);
+    engine::DebugGui::Box(ReadOutRect(f, f.fh * 132), InvariantNumbers::ToFixed(engine::Time::timeScale(), 1), *style);
   });
 }
 
@@ -425,7 +489,10 @@ void Debugging::ToggleFPSCounter() {
   _fpsToggle = true;
   const auto f = Note();
   _fpsDrawer = std::make_unique<OverlayDrawer>("FPS Counter");
-  _fpsDrawer->SetDrawAction([f] { engine::DebugGui::Box(ReadOutRect(f, 0), InvariantNumbers::ToFixed(g_fps.average, 1)); });
+  _fpsDrawer->SetDrawAction([f, style = std::optional<engine::DebugGuiStyle>()]() mutable {
+    if (!style) style = ReadOutStyle(f);
+    engine::DebugGui::Box(ReadOutRect(f, 0), InvariantNumbers::ToFixed(g_fps.average, 1), *style);
+  });
 }
 
 float Debugging::FpsAverage() { return g_fps.average; }

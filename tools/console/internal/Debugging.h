@@ -113,6 +113,7 @@ class Debugging {
     std::string filter;
     bool hidden = false;
     float backgroundAlpha = 0.75f;
+    engine::Vector2 scrollPosition{0.0f};
     OverlayStyle eventName{1, 32}, parameterName{1, 26}, parameterValue{1, 24};
   };
   // Null while the window is closed.
