@@ -30,11 +30,11 @@ class DebugGuiTest : public testsupport::EngineFixture {
     Screen::SetSize(1000, 2000);
     drawer = GameObject::Create("Debug")->AddComponent<Drawer>();
   }
-  static const DebugGui::Item& Drawn(DebugGui::Kind kind, std::string_view text) {
+  // A copy: the pass replaces what it drew at every frame.
+  static DebugGui::Item Drawn(DebugGui::Kind kind, std::string_view text) {
     const auto* item = DebugGui::Find(kind, text);
     EXPECT_NE(item, nullptr) << text;
-    static const DebugGui::Item none{};
-    return item ? *item : none;
+    return item ? *item : DebugGui::Item{};
   }
   static Vector2 PointOf(DebugGui::Kind kind, std::string_view text) { return DebugGui::ScreenPoint(Drawn(kind, text).rect); }
   TouchScript& touch() { return TouchScript::Get(); }
@@ -79,7 +79,7 @@ TEST_F(DebugGuiTest, LayoutRectsRunFromTheTopLeftAndStylesAreKept) {
       {DebugGui::Kind::Box, "At a rect", {5, 6, 70, 80}},
   };
   for (const auto& c : cases) {
-    const auto& item = Drawn(c.kind, c.text);
+    const auto item = Drawn(c.kind, c.text);
     EXPECT_NEAR(item.rect.x, c.rect.x, 1e-3) << c.text;
     EXPECT_NEAR(item.rect.y, c.rect.y, 1e-3) << c.text;
     EXPECT_NEAR(item.rect.width, c.rect.width, 1e-3) << c.text;
@@ -180,7 +180,7 @@ TEST_F(DebugGuiTest, DraggingAScrollViewScrollsItsContentWithinItsLength) {
   };
   Frames(2);
   // 11 controls of 96 with 4 between: 1096 high through a view of 500.
-  const auto& view = Drawn(DebugGui::Kind::ScrollView, "");
+  const auto view = Drawn(DebugGui::Kind::ScrollView, "");
   EXPECT_EQ(view.rect, (Rect{0, 104, 800, 500}));
   EXPECT_EQ(Drawn(DebugGui::Kind::Label, "row 0").rect, (Rect{0, 104, 760, 96}));
   EXPECT_EQ(Drawn(DebugGui::Kind::Label, "row 0").clip, view.rect);

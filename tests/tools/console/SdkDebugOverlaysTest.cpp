@@ -12,11 +12,11 @@ namespace {
 
 using engine::DebugGui;
 
-const DebugGui::Item& Drawn(DebugGui::Kind kind, std::string_view text) {
+// A copy: the pass replaces what it drew at every frame.
+DebugGui::Item Drawn(DebugGui::Kind kind, std::string_view text) {
   const auto* item = DebugGui::Find(kind, text);
   EXPECT_NE(item, nullptr) << text;
-  static const DebugGui::Item none{};
-  return item ? *item : none;
+  return item ? *item : DebugGui::Item{};
 }
 
 void TapItem(DebugGui::Kind kind, std::string_view text) {
@@ -35,14 +35,14 @@ TEST_F(SdkDebugFixture, TheReadOutsAndTheRestartBoxDrawInTheirStyles) {
   Call("Toggle FPS Counter");
   Call("Show IronSrc Debugger");
   Frames(2);
-  const auto& fps = Drawn(DebugGui::Kind::Box, "0.0");
+  const auto fps = Drawn(DebugGui::Kind::Box, "0.0");
   EXPECT_EQ(fps.rect, (engine::Rect{W * 0.625f, 0, W / 3, 132}));
   EXPECT_EQ(fps.style.fontSize, 128);
   EXPECT_EQ(fps.style.background, engine::Color(0, 0, 0, 0.75f));
   EXPECT_FLOAT_EQ(fps.style.fixedWidth, W / 3);
   EXPECT_FLOAT_EQ(fps.style.fixedHeight, 132);
 
-  const auto& restart = Drawn(DebugGui::Kind::Box, "Please Re-Open The App");
+  const auto restart = Drawn(DebugGui::Kind::Box, "Please Re-Open The App");
   EXPECT_EQ(restart.style.textColor, engine::Color(1, 0, 1, 1));
   EXPECT_EQ(restart.style.background, engine::Color::Black());
   EXPECT_EQ(restart.style.fontSize, 4 * engine::DebugGuiStyle::Box().EffectiveFontSize());
@@ -54,12 +54,12 @@ TEST_F(SdkDebugFixture, TheEventsWindowDrawsItsListInStylesInAScrollView) {
   Call("Show Analytic Events");
   RaiseAnalytic("LEVEL_START", {{"level", 3}});
   Frames(1);
-  const auto& name = Drawn(DebugGui::Kind::Label, "LEVEL_START [00:00:00]");
+  const auto name = Drawn(DebugGui::Kind::Label, "LEVEL_START [00:00:00]");
   EXPECT_EQ(name.style.textColor, engine::Color(0, 1, 0, 1));
   EXPECT_TRUE(name.style.bold);
   EXPECT_EQ(name.style.fontSize, 32);
-  const auto& parameter = Drawn(DebugGui::Kind::Label, "level :");
-  const auto& value = Drawn(DebugGui::Kind::Label, "3");
+  const auto parameter = Drawn(DebugGui::Kind::Label, "level :");
+  const auto value = Drawn(DebugGui::Kind::Label, "3");
   EXPECT_EQ(parameter.style.textColor, engine::Color(0, 1, 1, 1));
   EXPECT_EQ(parameter.style.fontSize, 26);
   EXPECT_FALSE(value.style.bold);
@@ -70,12 +70,12 @@ TEST_F(SdkDebugFixture, TheEventsWindowDrawsItsListInStylesInAScrollView) {
   EXPECT_FLOAT_EQ(Drawn(DebugGui::Kind::ScrollView, "").rect.width, W * 0.8f);
   EXPECT_FLOAT_EQ(Drawn(DebugGui::Kind::ScrollBar, "").rect.width, W * 0.05f);
 
-  const auto& background = Drawn(DebugGui::Kind::Box, "");
+  const auto background = Drawn(DebugGui::Kind::Box, "");
   EXPECT_EQ(background.rect, (engine::Rect{0, 0, W, H}));
   EXPECT_EQ(background.style.background, engine::Color(0, 0, 0, 0.75f));
-  const auto& filterTitle = Drawn(DebugGui::Kind::Label, "Filter");
+  const auto filterTitle = Drawn(DebugGui::Kind::Label, "Filter");
   EXPECT_TRUE(filterTitle.style.bold);
-  const auto& field = Drawn(DebugGui::Kind::TextField, "");
+  const auto field = Drawn(DebugGui::Kind::TextField, "");
   EXPECT_EQ(field.style.fontSize, 64);
   EXPECT_EQ(field.style.alignment, engine::TextAnchor::MiddleLeft);
   EXPECT_FLOAT_EQ(field.rect.height, H * 0.04f);
