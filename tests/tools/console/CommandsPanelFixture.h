@@ -159,10 +159,11 @@ class CommandsPanelFixture : public SdkDebugFixture {
     for (int i = 0; i < 60 && igc::InGameConsole::Gate() == igc::InGameConsole::GateState::Undecided; ++i) Frames(1);
     ASSERT_EQ(igc::InGameConsole::Gate(), igc::InGameConsole::GateState::Allowed);
   }
-  // The console allowed with only the test's registrations.
+  // The console allowed with only the test's registrations, made before the gate allows: the
+  // view's set-up then starts the one scan, which must see them.
   void StartWith(const std::function<void()>& registerModules) {
-    StartAllowed();
     registerModules();
+    StartAllowed();
     BuildPanel();
   }
   void BuildPanel() {

@@ -4,6 +4,7 @@
 #include <any>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -43,9 +44,22 @@ constexpr const char* kNotCalledYet = "get result: *Not Called Yet*";
 const engine::Color kDropdownBlue = engine::Color::Blue();
 const engine::Color kEntryGrey{0.5f, 0.5f, 0.5f, 1};
 
-CommandsTable& Table() {
-  static CommandsTable table;
-  return table;
+// The table as the last scan published it, whole: a scan fills its own and swaps it in, so a
+// second scan (or one on another thread) neither doubles nor tears what readers copy.
+struct PublishedTable {
+  std::mutex mutex;
+  CommandsTable table;
+};
+
+PublishedTable& Published() {
+  static PublishedTable published;
+  return published;
+}
+
+CommandsTable Table() {
+  auto& p = Published();
+  std::lock_guard lock(p.mutex);
+  return p.table;
 }
 
 std::atomic<int> g_rowBuilderRuns{0};
@@ -323,21 +337,25 @@ void InGameConsoleCommandsPanel::Scan() {
     for (const auto& f : type->fields)
       if (reach(f)) Collect<InGameConsoleBindFieldAttribute>(f, fields);
   }
-  auto& table = Table();
+  CommandsTable table;
   for (const auto* list : {&methods, &properties, &autoCalls, &fields}) File(table, *list);
+  {
+    auto& p = Published();
+    std::lock_guard lock(p.mutex);
+    p.table = std::move(table);
+  }
   for (const auto& e : errors) engine::Debug::LogError(e);
 }
 
-const CommandsTable& InGameConsoleCommandsPanel::CommandsDictionary() { return Table(); }
+CommandsTable InGameConsoleCommandsPanel::CommandsDictionary() { return Table(); }
 
 // ---- the row builder ----
 
 engine::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
   ++g_rowBuilderRuns;
-  std::vector<std::string> groups;
-  for (const auto& [group, records] : Table()) groups.push_back(group);
+  const CommandsTable table = Table();
   int blockCounter = 0;
-  for (const std::string& group : groups) {
+  for (const auto& [group, records] : table) {
     InGameConsoleCommandsPanel* panel = Instance();
     if (!panel || !panel->_commandsContentRT) co_return;
     engine::TextLabel* header = CreateText(panel->_commandsContentRT->transform(), engine::Color::White(), false,
@@ -345,9 +363,6 @@ engine::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
     header->text = group;
     co_await engine::Wait::NextFrame();
 
-    std::vector<CommandData> records;
-    for (const auto& [name, list] : Table())
-      if (name == group) records = list;
     for (const CommandData& command : records) {
       panel = Instance();
       if (!panel || !panel->_commandsContentRT) co_return;
@@ -658,7 +673,11 @@ engine::RectTransform* InGameConsoleCommandsPanel::CreateTableContainerLayoutGro
 }
 
 void InGameConsoleCommandsPanel::ResetForTests() {
-  Table().clear();
+  {
+    auto& p = Published();
+    std::lock_guard lock(p.mutex);
+    p.table.clear();
+  }
   g_rowBuilderRuns = 0;
   g_rowsBuilt = false;
   g_instance = nullptr;

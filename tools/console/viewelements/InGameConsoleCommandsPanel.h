@@ -82,8 +82,8 @@ class InGameConsoleCommandsPanel : public engine::Behaviour {
   // properties', then auto-call properties', then fields'); an invalid registration is logged
   // with its module's name and left out.
   static void Scan();
-  // The table; complete once the row builder has been handed over.
-  static const CommandsTable& CommandsDictionary();
+  // A copy of the table the last scan published (complete once the row builder is handed over).
+  static CommandsTable CommandsDictionary();
 
   // ---- rows ----
   // The row builder handed to the main thread after the scan: a header per group, a block
