@@ -56,7 +56,7 @@ struct LevelSheet {
 };
 
 const LevelSheet& LevelANa() {
-  using enum ObjectType;
+  using enum ObjectPlacesController::ObjectType;
   static const LevelSheet sheet{"Level_Sabers",
                                 {{Short, {-1.6f, 2.4f, 0}}, {Short, {-1.0f, 2.4f, 0}}, {Fat, {-0.3f, 2.4f, 0}}, {Long, {0.3f, 2.5f, 0}}},
                                 {{Long, -1.8f, {0.7f, 0.2f, 0.2f}},
