@@ -6,9 +6,14 @@
 // off RunningTime().
 #include <functional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 
 namespace MiniGameSystem::Managers {
@@ -38,7 +43,33 @@ class ScriptedPlayer : public engine::Behaviour {
   }
   void SetFinished(bool finished) { _finished = finished; }
 
+  // The live game as a Game; null, with mismatchError logged, when it is another game.
+  template <class Game>
+  Game* LiveGameAs(MiniGameSystem::Managers::MiniGameManager* game, std::string_view mismatchError) {
+    auto* typed = dynamic_cast<Game*>(game);
+    if (!typed) engine::Debug::LogError(mismatchError);
+    return typed;
+  }
+
+  // Runs routine as the play, in place of the one under way.
+  void StartPlayRoutine(engine::Routine routine) {
+    StopRoutine(_play);
+    SetFinished(false);
+    _play = StartRoutine(std::move(routine));
+  }
+
+  // Plays the live game with run(typed game, args...) when it is a Game, in place of the play
+  // under way; logs mismatchError and leaves the game unplayed when it is another game.
+  template <class Game, class Self, class... Args>
+  void StartPlay(MiniGameSystem::Managers::MiniGameManager* game, std::string_view mismatchError,
+                 engine::Routine (Self::*run)(Game*, Args...), std::type_identity_t<Args>... args) {
+    static_assert(std::is_base_of_v<ScriptedPlayer, Self>);
+    if (auto* typed = LiveGameAs<Game>(game, mismatchError))
+      StartPlayRoutine((static_cast<Self*>(this)->*run)(typed, std::move(args)...));
+  }
+
  private:
+  engine::RoutineHandle _play;
   bool _finished = false;
   double _runningTime = 0;
 };

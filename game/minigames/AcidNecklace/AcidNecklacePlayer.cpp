@@ -23,14 +23,8 @@ void Fail(const std::string& text) { engine::Debug::LogError("AcidNecklace playe
 }  // namespace
 
 void AcidNecklacePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* necklaces = dynamic_cast<AcidNecklaceMinigameManager*>(game);
-  if (!necklaces) {
-    Fail("the live mini-game is not the acid necklace game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(necklaces, success));
+  StartPlay(game, "AcidNecklace player: the live mini-game is not the acid necklace game; left unplayed",
+            &AcidNecklacePlayer::Run, success);
 }
 
 engine::Routine AcidNecklacePlayer::Run(AcidNecklaceMinigameManager* game, bool success) {

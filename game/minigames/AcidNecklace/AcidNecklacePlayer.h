@@ -18,8 +18,6 @@ class AcidNecklacePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(AcidNecklaceMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::AcidNecklace_Minigame::AcidNecklaceScripts

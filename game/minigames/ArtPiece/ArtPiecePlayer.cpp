@@ -24,14 +24,8 @@ constexpr double SpotLimitSeconds = 5;
 }  // namespace
 
 void ArtPiecePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* art = dynamic_cast<ArtPieceMinigameManager*>(game);
-  if (!art) {
-    engine::Debug::LogError("ArtPiece player: the live mini-game is not the art piece inspection; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(art, success));
+  StartPlay(game, "ArtPiece player: the live mini-game is not the art piece inspection; left unplayed",
+            &ArtPiecePlayer::Run, success);
 }
 
 engine::Routine ArtPiecePlayer::Run(ArtPieceMinigameManager* game, bool success) {

@@ -19,8 +19,6 @@ class ArtPiecePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(ArtPieceMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::ArtPiece_Minigame::ArtPieceScripts

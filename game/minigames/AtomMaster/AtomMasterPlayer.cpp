@@ -22,14 +22,8 @@ void Fail(const std::string& text) { engine::Debug::LogError("AtomMaster player:
 }  // namespace
 
 void AtomMasterPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* atoms = dynamic_cast<AtomMasterMinigameManager*>(game);
-  if (!atoms) {
-    Fail("the live mini-game is not the atom game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(atoms, success));
+  StartPlay(game, "AtomMaster player: the live mini-game is not the atom game; left unplayed",
+            &AtomMasterPlayer::Run, success);
 }
 
 engine::Routine AtomMasterPlayer::Run(AtomMasterMinigameManager* game, bool success) {

@@ -19,8 +19,6 @@ class AtomMasterPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(AtomMasterMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::AtomMaster_Minigame::AtomMasterScripts

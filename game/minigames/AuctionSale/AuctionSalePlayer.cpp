@@ -14,14 +14,8 @@
 namespace MiniGames::AuctionSale_Minigame::AuctionSaleScripts {
 
 void AuctionSalePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* auction = dynamic_cast<AuctionSaleMinigameManager*>(game);
-  if (!auction) {
-    engine::Debug::LogError("AuctionSale player: the live mini-game is not the auction; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(auction, success));
+  StartPlay(game, "AuctionSale player: the live mini-game is not the auction; left unplayed",
+            &AuctionSalePlayer::Run, success);
 }
 
 engine::Routine AuctionSalePlayer::Run(AuctionSaleMinigameManager* game, bool success) {

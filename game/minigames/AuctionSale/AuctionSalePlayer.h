@@ -18,8 +18,6 @@ class AuctionSalePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(AuctionSaleMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::AuctionSale_Minigame::AuctionSaleScripts

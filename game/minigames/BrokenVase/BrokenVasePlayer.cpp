@@ -26,14 +26,8 @@ void Fail(const std::string& text) { engine::Debug::LogError("BrokenVase player:
 }  // namespace
 
 void BrokenVasePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* vases = dynamic_cast<BrokenVaseMinigameManager*>(game);
-  if (!vases) {
-    Fail("the live mini-game is not the vase game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(vases, success));
+  StartPlay(game, "BrokenVase player: the live mini-game is not the vase game; left unplayed",
+            &BrokenVasePlayer::Run, success);
 }
 
 engine::Routine BrokenVasePlayer::Run(BrokenVaseMinigameManager* game, bool success) {

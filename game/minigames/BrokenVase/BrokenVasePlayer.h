@@ -19,8 +19,6 @@ class BrokenVasePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(BrokenVaseMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::BrokenVase_Minigame::BrokenVaseScripts

@@ -5,7 +5,6 @@
 #include "game/minigames/CakeOrReal/CakeOrRealLevelManager.h"
 #include "game/minigames/CakeOrReal/CakeOrRealMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
@@ -18,14 +17,8 @@ constexpr double SettleWait = 0.1;
 }  // namespace
 
 void CakeOrRealPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* typed = dynamic_cast<Game*>(game);
-  if (!typed) {
-    engine::Debug::LogError("CakeOrReal player: the live mini-game is not the cake-or-real game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(typed, success));
+  StartPlay(game, "CakeOrReal player: the live mini-game is not the cake-or-real game; left unplayed",
+            &CakeOrRealPlayer::Run, success);
 }
 
 engine::Routine CakeOrRealPlayer::Run(Game* game, bool success) {

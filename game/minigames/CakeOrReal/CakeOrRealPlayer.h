@@ -20,8 +20,6 @@ class CakeOrRealPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Game* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::CakeOrReal_Minigame::CakeOrRealScripts

@@ -25,14 +25,8 @@ bool Shown(const engine::Ref<CardSmugglerDecisionButton>& button) {
 }  // namespace
 
 void CardSmugglerPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* cards = dynamic_cast<CardSmugglerMinigameManager*>(game);
-  if (!cards) {
-    engine::Debug::LogError("CardSmuggler player: the live mini-game is not the card-sorting game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(cards, success));
+  StartPlay(game, "CardSmuggler player: the live mini-game is not the card-sorting game; left unplayed",
+            &CardSmugglerPlayer::Run, success);
 }
 
 engine::Routine CardSmugglerPlayer::Run(CardSmugglerMinigameManager* game, bool success) {

@@ -15,8 +15,6 @@ class CardSmugglerPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(CardSmugglerMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::CardSmuggler_Minigame::CardSmugglerScripts

@@ -4,7 +4,6 @@
 
 #include "game/minigames/DNAPuzzle/DNAPuzzleMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/ui/Button.h"
@@ -20,14 +19,8 @@ constexpr double PlaceLimit = 3;
 }  // namespace
 
 void DNAPuzzlePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* dna = dynamic_cast<DNAPuzzleMinigameManager*>(game);
-  if (!dna) {
-    engine::Debug::LogError("DNAPuzzle player: the live mini-game is not the DNA game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(dna, success));
+  StartPlay(game, "DNAPuzzle player: the live mini-game is not the DNA game; left unplayed",
+            &DNAPuzzlePlayer::Run, success);
 }
 
 engine::Routine DNAPuzzlePlayer::Run(DNAPuzzleMinigameManager* game, bool success) {

@@ -15,8 +15,6 @@ class DNAPuzzlePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(DNAPuzzleMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::DNAPuzzle_Minigame

@@ -24,14 +24,8 @@ void Fail(const std::string& text) { engine::Debug::LogError("EarpodTester playe
 }  // namespace
 
 void EarpodTesterPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* earpods = dynamic_cast<EarpodTesterMinigameManager*>(game);
-  if (!earpods) {
-    Fail("the live mini-game is not the earpod game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(earpods, success));
+  StartPlay(game, "EarpodTester player: the live mini-game is not the earpod game; left unplayed",
+            &EarpodTesterPlayer::Run, success);
 }
 
 engine::Routine EarpodTesterPlayer::Run(EarpodTesterMinigameManager* game, bool success) {

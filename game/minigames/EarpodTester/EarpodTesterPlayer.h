@@ -19,8 +19,6 @@ class EarpodTesterPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(EarpodTesterMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::EarpodTester_Minigame::EarpodTesterScripts

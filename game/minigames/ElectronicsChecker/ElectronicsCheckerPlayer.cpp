@@ -25,20 +25,16 @@ constexpr float CallDelay = 0.3f;
 }  // namespace
 
 void ElectronicsCheckerPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* checker = dynamic_cast<ElectronicsCheckerMinigameManager*>(game);
-  if (!checker) {
-    engine::Debug::LogError("ElectronicsChecker player: the live mini-game is not the electronics check; left unplayed");
-    return;
-  }
+  auto* checker = LiveGameAs<ElectronicsCheckerMinigameManager>(
+      game, "ElectronicsChecker player: the live mini-game is not the electronics check; left unplayed");
+  if (!checker) return;
   Options options;
   options.success = success;
   Play(checker, options);
 }
 
 void ElectronicsCheckerPlayer::Play(ElectronicsCheckerMinigameManager* game, Options options) {
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(game, options));
+  StartPlayRoutine(Run(game, options));
 }
 
 engine::Routine ElectronicsCheckerPlayer::Run(ElectronicsCheckerMinigameManager* game, Options options) {

@@ -31,8 +31,6 @@ class ElectronicsCheckerPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(ElectronicsCheckerMinigameManager* game, Options options);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::ElectronicsChecker_Minigame::ElectronicsCheckerScripts

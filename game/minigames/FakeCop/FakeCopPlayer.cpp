@@ -5,7 +5,6 @@
 
 #include "game/minigames/FakeCop/FakeCopMiniGameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/input/TouchScript.h"
 
@@ -16,14 +15,8 @@ constexpr int Finger = 0;
 }  // namespace
 
 void FakeCopPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* cop = dynamic_cast<FakeCopMiniGameManager*>(game);
-  if (!cop) {
-    engine::Debug::LogError("FakeCop player: the live mini-game is not the fake-officer game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(cop, success));
+  StartPlay(game, "FakeCop player: the live mini-game is not the fake-officer game; left unplayed",
+            &FakeCopPlayer::Run, success);
 }
 
 engine::Routine FakeCopPlayer::Run(FakeCopMiniGameManager* game, bool success) {

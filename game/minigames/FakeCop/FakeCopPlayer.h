@@ -20,8 +20,6 @@ class FakeCopPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FakeCopMiniGameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeCop_Minigame::FakeCopScripts

@@ -6,7 +6,6 @@
 #include "game/minigames/FakeCreditCard/FakeCCLevelManager.h"
 #include "game/minigames/FakeCreditCard/FakeCreditCardMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
@@ -25,14 +24,8 @@ bool InView(const engine::Ref<FakeCCButtonHandler>& button) {
 }  // namespace
 
 void FakeCreditCardPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* cards = dynamic_cast<Game*>(game);
-  if (!cards) {
-    engine::Debug::LogError("FakeCreditCard player: the live mini-game is not the credit-card game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(cards, success));
+  StartPlay(game, "FakeCreditCard player: the live mini-game is not the credit-card game; left unplayed",
+            &FakeCreditCardPlayer::Run, success);
 }
 
 engine::Routine FakeCreditCardPlayer::Run(Game* game, bool success) {

@@ -25,8 +25,6 @@ class FakeCreditCardPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Game* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeCreditCard_Minigame::FakeCreditCardScripts

@@ -72,11 +72,9 @@ engine::Vector2 FakeDetectorPlayer::ScreenPoint(Game* game, const engine::Vector
 }
 
 void FakeDetectorPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* detector = dynamic_cast<Game*>(game);
-  if (!detector) {
-    engine::Debug::LogError("FakeDetector player: the live mini-game is not the shoe inspection; left unplayed");
-    return;
-  }
+  auto* detector = LiveGameAs<Game>(
+      game, "FakeDetector player: the live mini-game is not the shoe inspection; left unplayed");
+  if (!detector) return;
   Options options;
   options.success = success;
   Play(detector, options);
@@ -84,9 +82,7 @@ void FakeDetectorPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, b
 
 void FakeDetectorPlayer::Play(Game* game, Options options) {
   // One play at a time: a new play replaces the one under way.
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(game, options));
+  StartPlayRoutine(Run(game, options));
 }
 
 engine::Routine FakeDetectorPlayer::Run(Game* game, Options options) {

@@ -45,8 +45,6 @@ class FakeDetectorPlayer : public ScriptedPlayer {
  private:
   engine::Routine Run(Game* game, Options options);
   engine::Vector2 ScreenPoint(Game* game, const engine::Vector3& world) const;
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeDetector_Minigame::FakeDetectorScripts

@@ -12,14 +12,8 @@
 namespace MiniGames::FakeID_Minigame::FakeIDScripts {
 
 void FakeIDPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* fakeID = dynamic_cast<FakeIDMinigameManager*>(game);
-  if (!fakeID) {
-    engine::Debug::LogError("FakeID player: the live mini-game is not the ID check; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(fakeID, success));
+  StartPlay(game, "FakeID player: the live mini-game is not the ID check; left unplayed",
+            &FakeIDPlayer::Run, success);
 }
 
 engine::Routine FakeIDPlayer::Run(FakeIDMinigameManager* game, bool success) {

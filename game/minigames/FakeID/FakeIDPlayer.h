@@ -19,8 +19,6 @@ class FakeIDPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FakeIDMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeID_Minigame::FakeIDScripts

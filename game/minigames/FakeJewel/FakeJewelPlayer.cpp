@@ -44,20 +44,16 @@ engine::Vector2 FakeJewelPlayer::ScreenPoint(FakeJewel_Minigame* game, const eng
 }
 
 void FakeJewelPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* jewel = dynamic_cast<FakeJewel_Minigame*>(game);
-  if (!jewel) {
-    engine::Debug::LogError("FakeJewel player: the live mini-game is not the jewel inspection; left unplayed");
-    return;
-  }
+  auto* jewel = LiveGameAs<FakeJewel_Minigame>(
+      game, "FakeJewel player: the live mini-game is not the jewel inspection; left unplayed");
+  if (!jewel) return;
   Options options;
   options.success = success;
   Play(jewel, options);
 }
 
 void FakeJewelPlayer::Play(FakeJewel_Minigame* game, Options options) {
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(game, options));
+  StartPlayRoutine(Run(game, options));
 }
 
 engine::Routine FakeJewelPlayer::Run(FakeJewel_Minigame* game, Options options) {

@@ -25,8 +25,6 @@ class FakeJewelPlayer : public ScriptedPlayer {
  private:
   engine::Routine Run(FakeJewel_Minigame* game, Options options);
   engine::Vector2 ScreenPoint(FakeJewel_Minigame* game, const engine::Vector3& world) const;
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeJewel

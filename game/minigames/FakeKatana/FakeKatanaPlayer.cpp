@@ -24,14 +24,8 @@ constexpr double KatanaLimitSeconds = 15;
 }  // namespace
 
 void FakeKatanaPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* katanas = dynamic_cast<FakeKatana_Minigame*>(game);
-  if (!katanas) {
-    engine::Debug::LogError("FakeKatana player: the live mini-game is not the katana test; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(katanas, success));
+  StartPlay(game, "FakeKatana player: the live mini-game is not the katana test; left unplayed",
+            &FakeKatanaPlayer::Run, success);
 }
 
 engine::Routine FakeKatanaPlayer::Run(FakeKatana_Minigame* game, bool success) {

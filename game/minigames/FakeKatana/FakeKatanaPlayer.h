@@ -18,8 +18,6 @@ class FakeKatanaPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FakeKatana_Minigame* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeKatana

@@ -29,14 +29,8 @@ bool Shown(const engine::Ref<FakeMoneyDecisionButton>& button) {
 }  // namespace
 
 void FakeMoneyPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* money = dynamic_cast<FakeMoneyMinigameManager*>(game);
-  if (!money) {
-    engine::Debug::LogError("FakeMoney player: the live mini-game is not the banknote game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(money, success));
+  StartPlay(game, "FakeMoney player: the live mini-game is not the banknote game; left unplayed",
+            &FakeMoneyPlayer::Run, success);
 }
 
 engine::Routine FakeMoneyPlayer::Run(FakeMoneyMinigameManager* game, bool success) {

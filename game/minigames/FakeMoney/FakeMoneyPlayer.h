@@ -16,8 +16,6 @@ class FakeMoneyPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FakeMoneyMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeMoney_Minigame::FakeMoneyScripts

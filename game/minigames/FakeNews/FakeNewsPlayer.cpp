@@ -8,7 +8,6 @@
 #include "game/minigames/FakeNews/FakeNewsLevelManager.h"
 #include "game/minigames/FakeNews/FakeNewsMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/input/TouchScript.h"
 
@@ -19,14 +18,8 @@ constexpr int Finger = 0;
 }  // namespace
 
 void FakeNewsPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* news = dynamic_cast<FakeNewsMinigameManager*>(game);
-  if (!news) {
-    engine::Debug::LogError("FakeNews player: the live mini-game is not the newspaper game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(news, success));
+  StartPlay(game, "FakeNews player: the live mini-game is not the newspaper game; left unplayed",
+            &FakeNewsPlayer::Run, success);
 }
 
 engine::Routine FakeNewsPlayer::Run(FakeNewsMinigameManager* game, bool success) {

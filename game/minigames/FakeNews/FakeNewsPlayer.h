@@ -23,8 +23,6 @@ class FakeNewsPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FakeNewsMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeNews_Minigame::FakeNewsScripts

@@ -5,7 +5,6 @@
 #include "game/minigames/FakeSaber/FakeSaberMiniGameManager.h"
 #include "game/minigames/FakeSaber/ObjectDrag.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/input/TouchScript.h"
 
 namespace MiniGames::FakeSaber_Minigame::FakeSaberScripts {
@@ -36,15 +35,11 @@ bool AtRest(const PlacableObject* object) {
 }  // namespace
 
 void FakeSaberPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* packing = dynamic_cast<FakeSaberMiniGameManager*>(game);
-  if (!packing) {
-    engine::Debug::LogError("FakeSaber player: the live mini-game is not the packing game; left unplayed");
-    return;
-  }
+  auto* packing = LiveGameAs<FakeSaberMiniGameManager>(
+      game, "FakeSaber player: the live mini-game is not the packing game; left unplayed");
+  if (!packing) return;
   if (!success) Step("the packing game cannot be lost: played to its end");
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(packing, success));
+  StartPlayRoutine(Run(packing, success));
 }
 
 engine::Routine FakeSaberPlayer::Carry(engine::Ref<Controller> controller, engine::Ref<PlacableObject> object, engine::Vector3 onto,

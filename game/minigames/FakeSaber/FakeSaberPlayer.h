@@ -22,8 +22,6 @@ class FakeSaberPlayer : public ScriptedPlayer {
   // there until it is seated or the seconds are up, then lets go.
   engine::Routine Carry(engine::Ref<Controller> controller, engine::Ref<PlacableObject> object, engine::Vector3 onto,
                         double holdSeconds);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeSaber_Minigame::FakeSaberScripts

@@ -5,7 +5,6 @@
 
 #include "game/minigames/FakeSignature/FakeSignatureMiniGameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
 
@@ -27,14 +26,8 @@ bool BeforeCamera(const engine::Ref<ObjectToControl>& object) {
 }  // namespace
 
 void FakeSignaturePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* scraping = dynamic_cast<FakeSignatureMiniGameManager*>(game);
-  if (!scraping) {
-    engine::Debug::LogError("FakeSignature player: the live mini-game is not the scraping game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(scraping, success));
+  StartPlay(game, "FakeSignature player: the live mini-game is not the scraping game; left unplayed",
+            &FakeSignaturePlayer::Run, success);
 }
 
 engine::Routine FakeSignaturePlayer::Run(FakeSignatureMiniGameManager* game, bool success) {

@@ -19,8 +19,6 @@ class FakeSignaturePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FakeSignatureMiniGameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeSignature_Minigame::FakeSignatureScripts

@@ -6,7 +6,6 @@
 #include "game/minigames/FakeSunglasses/FakeSunglassesLevelManager.h"
 #include "game/minigames/FakeSunglasses/FakeSunglassesMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
@@ -35,14 +34,8 @@ std::vector<Falsity> FakeSunglassesPlayer::SheetOf(const FakeSunglassesLevelMana
 }
 
 void FakeSunglassesPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* sunglasses = dynamic_cast<Game*>(game);
-  if (!sunglasses) {
-    engine::Debug::LogError("FakeSunglasses player: the live mini-game is not the sunglasses inspection; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(sunglasses, success));
+  StartPlay(game, "FakeSunglasses player: the live mini-game is not the sunglasses inspection; left unplayed",
+            &FakeSunglassesPlayer::Run, success);
 }
 
 engine::Routine FakeSunglassesPlayer::Run(Game* game, bool success) {

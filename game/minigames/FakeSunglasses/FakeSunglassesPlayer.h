@@ -31,8 +31,6 @@ class FakeSunglassesPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Game* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeSunglasses_Minigame::FakeSunglassesScripts

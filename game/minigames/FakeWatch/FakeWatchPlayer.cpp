@@ -32,14 +32,8 @@ engine::Vector2 FakeWatchPlayer::ScreenPoint(FakeWatch_Minigame* game, const eng
 }
 
 void FakeWatchPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* watch = dynamic_cast<FakeWatch_Minigame*>(game);
-  if (!watch) {
-    engine::Debug::LogError("FakeWatch player: the live mini-game is not the watch inspection; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(watch, success));
+  StartPlay(game, "FakeWatch player: the live mini-game is not the watch inspection; left unplayed",
+            &FakeWatchPlayer::Run, success);
 }
 
 engine::Routine FakeWatchPlayer::Run(FakeWatch_Minigame* game, bool success) {

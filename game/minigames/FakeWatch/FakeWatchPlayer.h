@@ -21,8 +21,6 @@ class FakeWatchPlayer : public ScriptedPlayer {
  private:
   engine::Routine Run(FakeWatch_Minigame* game, bool success);
   engine::Vector2 ScreenPoint(FakeWatch_Minigame* game, const engine::Vector3& world) const;
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FakeWatch

@@ -30,14 +30,8 @@ const engine::Vector2 StickCentre{540, 960};
 }  // namespace
 
 void FakeanticsPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* antics = dynamic_cast<Fakeantics_Minigame*>(game);
-  if (!antics) {
-    engine::Debug::LogError("Fakeantics player: the live mini-game is not the antique check; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(antics, success));
+  StartPlay(game, "Fakeantics player: the live mini-game is not the antique check; left unplayed",
+            &FakeanticsPlayer::Run, success);
 }
 
 engine::Routine FakeanticsPlayer::Run(Fakeantics_Minigame* game, bool success) {

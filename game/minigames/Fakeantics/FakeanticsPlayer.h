@@ -18,8 +18,6 @@ class FakeanticsPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Fakeantics_Minigame* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::Fakeantics

@@ -19,14 +19,8 @@ constexpr double BetweenTaps = 0.25;
 }  // namespace
 
 void FindDifferencesPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* spots = dynamic_cast<FindDifferencesMiniGameManager*>(game);
-  if (!spots) {
-    engine::Debug::LogError("FindDifferences player: the live mini-game is not the spot-the-differences game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(spots, success));
+  StartPlay(game, "FindDifferences player: the live mini-game is not the spot-the-differences game; left unplayed",
+            &FindDifferencesPlayer::Run, success);
 }
 
 engine::Routine FindDifferencesPlayer::Run(FindDifferencesMiniGameManager* game, bool success) {

@@ -15,8 +15,6 @@ class FindDifferencesPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FindDifferencesMiniGameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FindDifferences_Minigame::FindDifferencesScripts

@@ -10,14 +10,8 @@
 namespace MiniGames::FindTheReal_Minigame::FindTheRealScripts {
 
 void FindTheRealPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* shellGame = dynamic_cast<FindTheRealMinigameManager*>(game);
-  if (!shellGame) {
-    engine::Debug::LogError("FindTheReal player: the live mini-game is not the shell game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(shellGame, success));
+  StartPlay(game, "FindTheReal player: the live mini-game is not the shell game; left unplayed",
+            &FindTheRealPlayer::Run, success);
 }
 
 engine::Routine FindTheRealPlayer::Run(FindTheRealMinigameManager* game, bool success) {

@@ -15,8 +15,6 @@ class FindTheRealPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(FindTheRealMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FindTheReal_Minigame::FindTheRealScripts

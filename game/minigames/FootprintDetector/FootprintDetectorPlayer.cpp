@@ -5,7 +5,6 @@
 #include "game/minigames/FootprintDetector/FootprintDetectorLevelManager.h"
 #include "game/minigames/FootprintDetector/FootprintDetectorMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/input/TouchScript.h"
 
@@ -27,20 +26,16 @@ engine::Vector2 FingerBy(const FootprintDetectorToolController& tool, const engi
 }  // namespace
 
 void FootprintDetectorPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* typed = dynamic_cast<Game*>(game);
-  if (!typed) {
-    engine::Debug::LogError("FootprintDetector player: the live mini-game is not the footprint game; left unplayed");
-    return;
-  }
+  auto* typed = LiveGameAs<Game>(
+      game, "FootprintDetector player: the live mini-game is not the footprint game; left unplayed");
+  if (!typed) return;
   Options options;
   options.success = success;
   Play(typed, options);
 }
 
 void FootprintDetectorPlayer::Play(Game* game, Options options) {
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(game, options));
+  StartPlayRoutine(Run(game, options));
 }
 
 engine::Routine FootprintDetectorPlayer::Run(Game* game, Options options) {

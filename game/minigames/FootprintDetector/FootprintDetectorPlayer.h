@@ -31,8 +31,6 @@ class FootprintDetectorPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Game* game, Options options);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::FootprintDetector_Minigame::FootprintDetectorScripts

@@ -13,14 +13,8 @@
 namespace MiniGames::GoldenBite_Minigame::GoldenBiteScripts {
 
 void GoldenBitePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* goldenBite = dynamic_cast<GoldenBiteMinigameManager*>(game);
-  if (!goldenBite) {
-    engine::Debug::LogError("GoldenBite player: the live mini-game is not the gold bite; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(goldenBite, success));
+  StartPlay(game, "GoldenBite player: the live mini-game is not the gold bite; left unplayed",
+            &GoldenBitePlayer::Run, success);
 }
 
 engine::Routine GoldenBitePlayer::Run(GoldenBiteMinigameManager* game, bool success) {

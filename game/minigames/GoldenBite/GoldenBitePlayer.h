@@ -21,8 +21,6 @@ class GoldenBitePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(GoldenBiteMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::GoldenBite_Minigame::GoldenBiteScripts

@@ -32,14 +32,8 @@ bool StickerShown(const IronTshirt_TshirtController& shirt) {
 }  // namespace
 
 void IronTshirtPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* shirts = dynamic_cast<IronTshirtMinigameManager*>(game);
-  if (!shirts) {
-    Fail("the live mini-game is not the shirt-ironing game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(shirts, success));
+  StartPlay(game, "IronTshirt player: the live mini-game is not the shirt-ironing game; left unplayed",
+            &IronTshirtPlayer::Run, success);
 }
 
 engine::Routine IronTshirtPlayer::Run(IronTshirtMinigameManager* game, bool success) {

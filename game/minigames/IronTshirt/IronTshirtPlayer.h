@@ -18,8 +18,6 @@ class IronTshirtPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(IronTshirtMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::IronTshirt_Minigame::IronTshirtScripts

@@ -23,15 +23,11 @@ bool Picked(const CollectibleObject* item) {
 }  // namespace
 
 void LightweightFakePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* lightweight = dynamic_cast<LightweightFakesMiniGameManager*>(game);
-  if (!lightweight) {
-    engine::Debug::LogError("LightweightFake player: the live mini-game is not the lightweight game; left unplayed");
-    return;
-  }
+  auto* lightweight = LiveGameAs<LightweightFakesMiniGameManager>(
+      game, "LightweightFake player: the live mini-game is not the lightweight game; left unplayed");
+  if (!lightweight) return;
   if (!success) Step("the lightweight game cannot be lost: played to its end");
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(lightweight));
+  StartPlayRoutine(Run(lightweight));
 }
 
 engine::Routine LightweightFakePlayer::Run(LightweightFakesMiniGameManager* game) {

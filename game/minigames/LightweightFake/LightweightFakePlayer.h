@@ -17,8 +17,6 @@ class LightweightFakePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(LightweightFakesMiniGameManager* game);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::LightweightFakes_Minigame

@@ -2,7 +2,6 @@
 
 #include "game/minigames/MeltingGoods/MeltingGoodsMiniGameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/input/TouchScript.h"
 
 namespace MiniGames::MeltingGoods_Minigame::MeltingGoodsScripts {
@@ -16,15 +15,11 @@ const engine::Vector2 PressPoint{540, 800};
 }  // namespace
 
 void MeltingGoodsPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* melting = dynamic_cast<MeltingGoodsMiniGameManager*>(game);
-  if (!melting) {
-    engine::Debug::LogError("MeltingGoods player: the live mini-game is not the melting game; left unplayed");
-    return;
-  }
+  auto* melting = LiveGameAs<MeltingGoodsMiniGameManager>(
+      game, "MeltingGoods player: the live mini-game is not the melting game; left unplayed");
+  if (!melting) return;
   if (!success) Step("the melting game cannot be lost: played to its end");
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(melting));
+  StartPlayRoutine(Run(melting));
 }
 
 engine::Routine MeltingGoodsPlayer::Run(MeltingGoodsMiniGameManager* game) {

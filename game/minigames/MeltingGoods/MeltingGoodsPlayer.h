@@ -15,8 +15,6 @@ class MeltingGoodsPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(MeltingGoodsMiniGameManager* game);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::MeltingGoods_Minigame::MeltingGoodsScripts

@@ -31,14 +31,8 @@ std::vector<HintType> PairsToCompare(const PassportsPleaseCustomerBehaviour& cus
 }  // namespace
 
 void PassportsPleasePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* border = dynamic_cast<PassportsPleaseMinigameManager*>(game);
-  if (!border) {
-    engine::Debug::LogError("PassportsPlease player: the live mini-game is not the border check; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(border, success));
+  StartPlay(game, "PassportsPlease player: the live mini-game is not the border check; left unplayed",
+            &PassportsPleasePlayer::Run, success);
 }
 
 engine::Routine PassportsPleasePlayer::Run(PassportsPleaseMinigameManager* game, bool success) {

@@ -18,8 +18,6 @@ class PassportsPleasePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(PassportsPleaseMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::PassportsPlease_Minigame::PassportsPleaseScripts

@@ -6,7 +6,6 @@
 #include "game/minigames/PictureOrReal/PictureOrRealLevelManager.h"
 #include "game/minigames/PictureOrReal/PictureOrRealMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
 
@@ -23,14 +22,8 @@ bool Settled(const engine::Ref<PictureOrRealBoardBehaviour>& board) {
 }  // namespace
 
 void PictureOrRealPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* pictures = dynamic_cast<Game*>(game);
-  if (!pictures) {
-    engine::Debug::LogError("PictureOrReal player: the live mini-game is not the picture-or-real game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(pictures, success));
+  StartPlay(game, "PictureOrReal player: the live mini-game is not the picture-or-real game; left unplayed",
+            &PictureOrRealPlayer::Run, success);
 }
 
 engine::Routine PictureOrRealPlayer::Run(Game* game, bool success) {

@@ -23,8 +23,6 @@ class PictureOrRealPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Game* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::PictureOrReal_Minigame::PictureOrRealScripts

@@ -5,7 +5,6 @@
 #include "game/minigames/ProductLine/ProductLine_Level.h"
 #include "game/minigames/ProductLine/ProductLine_Minigame.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/input/TouchScript.h"
 
@@ -25,14 +24,8 @@ bool InSight(ProductLine_Minigame& game, ProductLine_Product& product) {
 }  // namespace
 
 void ProductLinePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* line = dynamic_cast<ProductLine_Minigame*>(game);
-  if (!line) {
-    engine::Debug::LogError("ProductLine player: the live mini-game is not the product line; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(line, success));
+  StartPlay(game, "ProductLine player: the live mini-game is not the product line; left unplayed",
+            &ProductLinePlayer::Run, success);
 }
 
 engine::Routine ProductLinePlayer::Run(ProductLine_Minigame* game, bool success) {

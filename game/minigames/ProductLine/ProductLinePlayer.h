@@ -19,8 +19,6 @@ class ProductLinePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(ProductLine_Minigame* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::ProductLine

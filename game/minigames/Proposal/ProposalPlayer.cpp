@@ -2,7 +2,6 @@
 
 #include "game/minigames/Proposal/ProposalMiniGameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/input/TouchScript.h"
 
@@ -18,14 +17,8 @@ const engine::Vector2 PressPoint{540, 700};
 }  // namespace
 
 void ProposalPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* proposal = dynamic_cast<ProposalMiniGameManager*>(game);
-  if (!proposal) {
-    engine::Debug::LogError("Proposal player: the live mini-game is not the ring detector; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(proposal, success));
+  StartPlay(game, "Proposal player: the live mini-game is not the ring detector; left unplayed",
+            &ProposalPlayer::Run, success);
 }
 
 engine::Routine ProposalPlayer::Run(ProposalMiniGameManager* game, bool success) {

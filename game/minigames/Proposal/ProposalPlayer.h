@@ -16,8 +16,6 @@ class ProposalPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(ProposalMiniGameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::Proposal_Minigame::ProposalScripts

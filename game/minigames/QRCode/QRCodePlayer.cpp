@@ -26,14 +26,8 @@ bool Settled(const engine::Ref<QRCodeButton>& button) {
 }  // namespace
 
 void QRCodePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* codes = dynamic_cast<QRCodeMinigameManager*>(game);
-  if (!codes) {
-    engine::Debug::LogError("QRCode player: the live mini-game is not the code reader game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(codes, success));
+  StartPlay(game, "QRCode player: the live mini-game is not the code reader game; left unplayed",
+            &QRCodePlayer::Run, success);
 }
 
 engine::Routine QRCodePlayer::Run(QRCodeMinigameManager* game, bool success) {

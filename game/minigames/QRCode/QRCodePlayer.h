@@ -15,8 +15,6 @@ class QRCodePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(QRCodeMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::QRCode_Minigame::QRCodeScripts

@@ -14,14 +14,8 @@
 namespace MiniGames::RadioactiveStone_Minigame::RadioactiveStoneScripts {
 
 void RadioactiveStonePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* stones = dynamic_cast<RadioactiveStoneMinigameManager*>(game);
-  if (!stones) {
-    engine::Debug::LogError("RadioactiveStone player: the live mini-game is not the radioactive stones; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(stones, success));
+  StartPlay(game, "RadioactiveStone player: the live mini-game is not the radioactive stones; left unplayed",
+            &RadioactiveStonePlayer::Run, success);
 }
 
 engine::Routine RadioactiveStonePlayer::Run(RadioactiveStoneMinigameManager* game, bool success) {

@@ -20,8 +20,6 @@ class RadioactiveStonePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(RadioactiveStoneMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::RadioactiveStone_Minigame::RadioactiveStoneScripts

@@ -25,14 +25,8 @@ void Fail(const std::string& text) { engine::Debug::LogError("RoombaRope player:
 }  // namespace
 
 void RoombaRopePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* robots = dynamic_cast<RoombaRopeMinigameManager*>(game);
-  if (!robots) {
-    Fail("the live mini-game is not the robot-vacuum game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(robots, success));
+  StartPlay(game, "RoombaRope player: the live mini-game is not the robot-vacuum game; left unplayed",
+            &RoombaRopePlayer::Run, success);
 }
 
 engine::Routine RoombaRopePlayer::Run(RoombaRopeMinigameManager* game, bool success) {

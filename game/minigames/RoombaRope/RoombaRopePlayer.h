@@ -19,8 +19,6 @@ class RoombaRopePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(RoombaRopeMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::RoombaRope_Minigame::RoombaRopeScripts

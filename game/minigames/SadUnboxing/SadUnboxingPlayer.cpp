@@ -4,7 +4,6 @@
 
 #include "game/minigames/SadUnboxing/SadUnboxing_Minigame.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/input/TouchScript.h"
 
 namespace MiniGames::SadUnboxing {
@@ -17,14 +16,8 @@ const engine::Vector2 ScrubFrom{540, 400}, ScrubTo{540, 600};
 }  // namespace
 
 void SadUnboxingPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* unboxing = dynamic_cast<SadUnboxing_Minigame*>(game);
-  if (!unboxing) {
-    engine::Debug::LogError("SadUnboxing player: the live mini-game is not the unboxing; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(unboxing, success));
+  StartPlay(game, "SadUnboxing player: the live mini-game is not the unboxing; left unplayed",
+            &SadUnboxingPlayer::Run, success);
 }
 
 engine::Routine SadUnboxingPlayer::Run(SadUnboxing_Minigame* game, bool success) {

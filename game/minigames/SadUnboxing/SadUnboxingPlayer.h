@@ -15,8 +15,6 @@ class SadUnboxingPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(SadUnboxing_Minigame* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::SadUnboxing

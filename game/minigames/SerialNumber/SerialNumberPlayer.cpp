@@ -23,14 +23,8 @@ SerialNumberKeyboardKeyBehaviour* KeyFor(const SerialNumberComputerController& c
 }  // namespace
 
 void SerialNumberPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* serial = dynamic_cast<SerialNumberMinigameManager*>(game);
-  if (!serial) {
-    engine::Debug::LogError("SerialNumber player: the live mini-game is not the serial-number game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(serial, success));
+  StartPlay(game, "SerialNumber player: the live mini-game is not the serial-number game; left unplayed",
+            &SerialNumberPlayer::Run, success);
 }
 
 engine::Routine SerialNumberPlayer::Run(SerialNumberMinigameManager* game, bool success) {

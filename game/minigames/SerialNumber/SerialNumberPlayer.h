@@ -24,8 +24,6 @@ class SerialNumberPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(SerialNumberMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::SerialNumber_Minigame::SerialNumberScripts

@@ -4,7 +4,6 @@
 
 #include "game/minigames/SkeletonExpert/SkeletonExpertMinigameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/tween/Tween.h"
 
@@ -21,14 +20,8 @@ bool Placed(const SkeletonExpertPieceController* bone) { return bone->_pieceBeha
 }  // namespace
 
 void SkeletonExpertPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* skeletons = dynamic_cast<SkeletonExpertMinigameManager*>(game);
-  if (!skeletons) {
-    engine::Debug::LogError("SkeletonExpert player: the live mini-game is not the skeleton game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(skeletons, success));
+  StartPlay(game, "SkeletonExpert player: the live mini-game is not the skeleton game; left unplayed",
+            &SkeletonExpertPlayer::Run, success);
 }
 
 engine::Routine SkeletonExpertPlayer::Run(SkeletonExpertMinigameManager* game, bool success) {

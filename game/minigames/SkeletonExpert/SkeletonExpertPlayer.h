@@ -15,8 +15,6 @@ class SkeletonExpertPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(SkeletonExpertMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::SkeletonExpert_Minigame

@@ -5,7 +5,6 @@
 
 #include "game/minigames/SuperFakeCar/SuperFakeCarMiniGameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/TouchScript.h"
 
@@ -23,14 +22,8 @@ bool Lit(const engine::Ref<ControlPoint>& point) {
 }  // namespace
 
 void SuperFakeCarPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* car = dynamic_cast<Game*>(game);
-  if (!car) {
-    engine::Debug::LogError("SuperFakeCar player: the live mini-game is not the car inspection; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(car, success));
+  StartPlay(game, "SuperFakeCar player: the live mini-game is not the car inspection; left unplayed",
+            &SuperFakeCarPlayer::Run, success);
 }
 
 engine::Routine SuperFakeCarPlayer::Run(Game* game, bool success) {

@@ -17,8 +17,6 @@ class SuperFakeCarPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Game* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::SuperFakeCar_Minigame::SuperFakeCarScripts

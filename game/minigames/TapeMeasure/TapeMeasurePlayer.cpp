@@ -21,14 +21,8 @@ constexpr float Home = 0.05f;
 }  // namespace
 
 void TapeMeasurePlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* measure = dynamic_cast<Measure_Minigame*>(game);
-  if (!measure) {
-    engine::Debug::LogError("TapeMeasure player: the live mini-game is not the tape measure game; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(measure, success));
+  StartPlay(game, "TapeMeasure player: the live mini-game is not the tape measure game; left unplayed",
+            &TapeMeasurePlayer::Run, success);
 }
 
 engine::Routine TapeMeasurePlayer::Run(Measure_Minigame* game, bool success) {

@@ -15,8 +15,6 @@ class TapeMeasurePlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(Measure_Minigame* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::TapeMeasure_Minigame::TapeMeasureScripts

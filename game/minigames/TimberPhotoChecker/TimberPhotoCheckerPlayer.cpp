@@ -27,14 +27,8 @@ void Fail(const std::string& text) { engine::Debug::LogError("TimberPhotoChecker
 }  // namespace
 
 void TimberPhotoCheckerPlayer::Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) {
-  auto* photo = dynamic_cast<TimberPhotoCheckerMinigameManager*>(game);
-  if (!photo) {
-    Fail("the live mini-game is not the profile photo checker; left unplayed");
-    return;
-  }
-  StopRoutine(_routine);
-  SetFinished(false);
-  _routine = StartRoutine(Run(photo, success));
+  StartPlay(game, "TimberPhotoChecker player: the live mini-game is not the profile photo checker; left unplayed",
+            &TimberPhotoCheckerPlayer::Run, success);
 }
 
 engine::Routine TimberPhotoCheckerPlayer::Run(TimberPhotoCheckerMinigameManager* game, bool success) {

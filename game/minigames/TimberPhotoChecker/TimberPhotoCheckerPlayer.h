@@ -18,8 +18,6 @@ class TimberPhotoCheckerPlayer : public ScriptedPlayer {
 
  private:
   engine::Routine Run(TimberPhotoCheckerMinigameManager* game, bool success);
-
-  engine::RoutineHandle _routine;
 };
 
 }  // namespace MiniGames::TimberPhotoChecker_Minigame::TimberPhotoCheckerScripts

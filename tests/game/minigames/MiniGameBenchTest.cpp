@@ -1,6 +1,7 @@
 // The mini-game bench itself, with a probe mini-game registered for a kind that is not built:
 // the contract journal's entries and their times, the finish delay, negative scores switched
 // off, animation events by name, the errors it lets pass, and a play whose player never ends.
+// Also the scripted players' common start on the probe: the wrong game, a play replaced.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,29 @@ class ProbePlayer : public ::MiniGames::ScriptedPlayer {
   }
 };
 
+// A mini-game that is never live: a player of it meets another game.
+class AbsentGame : public MiniGameSystem::Managers::TemplateMiniGameManager {};
+
+// A player started through the common start: it steps when its play begins and, one second
+// of game time later, when it ends.
+template <class Game>
+class TimedStartPlayer : public ::MiniGames::ScriptedPlayer {
+ public:
+  void Play(MiniGameSystem::Managers::MiniGameManager* game, bool success) override {
+    StartPlay(game, "probe player: the live mini-game is not the game it plays; left unplayed", &TimedStartPlayer::Run,
+              success);
+  }
+
+ private:
+  engine::Routine Run(Game*, bool success) {
+    const std::string play = success ? "win" : "loss";
+    Step(play + " begun");
+    co_await engine::Wait::Seconds(1.0);
+    Step(play + " ended");
+    SetFinished(true);
+  }
+};
+
 void RegisterProbe(const std::string& address) {
   engine::Assets::RegisterTemplate(address, [](engine::Transform* parent) {
     auto* root = engine::GameObject::Create("Probe", parent);
@@ -119,7 +143,18 @@ template <class Player>
   return module;
 }
 
-class MiniGameBenchTest : public MiniGameBench {};
+class MiniGameBenchTest : public MiniGameBench {
+ protected:
+  // A timed player of Game on the live probe, its steps kept in steps, its first play begun.
+  template <class Game>
+  TimedStartPlayer<Game>* StartTimedPlayer(std::vector<std::string>& steps) {
+    Activate(ProbeModule<ProbePlayer>(), 0);
+    auto* player = LiveGame()->gameObject()->AddComponent<TimedStartPlayer<Game>>();
+    player->OnStep = [&steps](const std::string& step) { steps.push_back(step); };
+    player->Play(LiveGame(), true);
+    return player;
+  }
+};
 
 TEST_F(MiniGameBenchTest, TheHostsPauseFreezesTheGameSoItsClipEventAndWaitSpanThePause) {
   auto module = ProbeModule<ProbePlayer>();
@@ -216,6 +251,33 @@ TEST_F(MiniGameBenchTest, AnErrorNeitherByDesignNorAllowedIsReported) {
   AllowError("an expected fault");
   EXPECT_EQ(UnexpectedErrors(), (std::vector<std::string>{"probe: something broke"}));
   AllowError("something broke");  // the end-of-test check passes
+}
+
+TEST_F(MiniGameBenchTest, AScriptedPlayerMeetingAnotherGameLogsItsErrorAndLeavesItUnplayed) {
+  std::vector<std::string> steps;
+  auto* player = StartTimedPlayer<AbsentGame>(steps);
+  AdvanceUntil([] { return false; }, 1.5);
+  EXPECT_EQ(UnexpectedErrors(),
+            (std::vector<std::string>{"probe player: the live mini-game is not the game it plays; left unplayed"}));
+  EXPECT_TRUE(steps.empty());
+  EXPECT_FALSE(player->Finished());
+  AllowError("left unplayed");
+}
+
+TEST_F(MiniGameBenchTest, AScriptedPlayersNewPlayReplacesThePlayUnderWay) {
+  std::vector<std::string> steps;
+  auto* player = StartTimedPlayer<ProbeGame>(steps);
+  ASSERT_TRUE(AdvanceUntil([&steps] { return !steps.empty(); }, 1));
+  AdvanceUntil([] { return false; }, 0.5);
+  player->Play(LiveGame(), false);
+  ASSERT_TRUE(AdvanceUntil([player] { return player->Finished(); }, 3));
+  AdvanceUntil([] { return false; }, 1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"win begun", "loss begun", "loss ended"}));
+  // A play after the end starts afresh: unfinished until its own end.
+  player->Play(LiveGame(), true);
+  EXPECT_FALSE(player->Finished());
+  ASSERT_TRUE(AdvanceUntil([player] { return player->Finished(); }, 3));
+  EXPECT_EQ(steps.back(), "win ended");
 }
 
 TEST_F(MiniGameBenchTest, ALevelIndexWithoutItsIdentifierFailsClearly) {
