@@ -56,12 +56,11 @@ engine::Routine RoombaRopePlayer::Run(RoombaRopeMinigameManager* game, bool succ
   if (!live || !level || !level->_robotController) co_return fail("the robot was never put down");
   engine::Ref<RoombaRopeRobotController> robot(level->_robotController.Get());
   // Each gesture again until the robot answers it (a pause of the host drops what comes in it).
-  auto wait = [this](double seconds) { return engine::Wait::Seconds(seconds); };
   auto moving = [robot] { return !robot || !robot->_moveBodyParent || engine::Tween::IsTweening(robot->_moveBodyParent.Get()); };
   for (int attempt = 0; attempt < 3 && robot && !moving(); ++attempt) {
     touches.Tap(Centre, Finger);
     co_await engine::Wait::Until(idle);
-    co_await wait(0.1);
+    co_await engine::Wait::Seconds(0.1);
   }
   if (!live || !robot || !moving()) co_return fail("the robot did not come up for inspection");
   Step("robot up for inspection");
@@ -71,7 +70,7 @@ engine::Routine RoombaRopePlayer::Run(RoombaRopeMinigameManager* game, bool succ
     return !robot || !robot->_moveBodyParent || !engine::Tween::IsTweening(robot->_moveBodyParent.Get()) || timedOut();
   };
   co_await engine::Wait::Until(inspected);
-  co_await wait(0.1);
+  co_await engine::Wait::Seconds(0.1);
   if (!live || !robot) co_return fail("the robot went away");
   auto open = [robot] {
     return !robot || robot->_headControllers.empty() || !robot->_headControllers.front() || robot->_headControllers.front()->IsEnabled();
@@ -81,7 +80,7 @@ engine::Routine RoombaRopePlayer::Run(RoombaRopeMinigameManager* game, bool succ
     touches.MoveOver(Finger, Centre + engine::Vector2(0, SwipeUpPixels), SwipeSeconds);
     touches.Release(Finger);
     co_await engine::Wait::Until(idle);
-    co_await wait(0.6);
+    co_await engine::Wait::Seconds(0.6);
   }
   if (!live || !robot || !open()) co_return fail("the cover did not come off");
   Step("cover off");
@@ -103,7 +102,7 @@ engine::Routine RoombaRopePlayer::Run(RoombaRopeMinigameManager* game, bool succ
         touches.MoveOver(Finger, finger, HeadSeconds);
         co_await engine::Wait::Until(idle);
       }
-      co_await wait(0.5);
+      co_await engine::Wait::Seconds(0.5);
     }
     touches.Release(Finger);
     co_await engine::Wait::Until(idle);
