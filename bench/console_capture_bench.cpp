@@ -27,6 +27,13 @@ void StartAllowedConsole() {
   engine::Engine::Instance().Frames(3);
 }
 
+// The console detached, and the workers its set-up started (the command scan) joined, so the
+// program ends with no thread left.
+void StopConsole() {
+  igc::InGameConsole::Shutdown();
+  engine::WorkerThreads::JoinAll();
+}
+
 void WaitForLast(const std::string& text) {
   igc::LogEntry e;
   while (!(igc::InGameConsole::TryGetLogItem(igc::InGameConsole::LogCount() - 1, e) && e.Condition == text))
@@ -54,7 +61,7 @@ void EightThreadsCapture(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * (8 * perThread + 1));
-  igc::InGameConsole::Shutdown();
+  StopConsole();
 }
 BENCHMARK(EightThreadsCapture)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -67,8 +74,25 @@ BENCHMARK(LogCallWithoutConsole)->Threads(1)->Threads(8)->UseRealTime();
 void LogCallWithConsole(benchmark::State& state) {
   if (state.thread_index() == 0) StartAllowedConsole();
   for (auto _ : state) engine::Debug::Log("bench line");
-  if (state.thread_index() == 0) igc::InGameConsole::Shutdown();
+  if (state.thread_index() == 0) StopConsole();
 }
 BENCHMARK(LogCallWithConsole)->Threads(1)->Threads(8)->UseRealTime();
+
+// As in play: a frame every 1024 calls drains the console's notices, as the game's frames do,
+// so the list's updates do not pile up behind the calls. The frames are not timed.
+void LogCallWithConsoleAndFrames(benchmark::State& state) {
+  StartAllowedConsole();
+  int calls = 0;
+  for (auto _ : state) {
+    engine::Debug::Log("bench line");
+    if (++calls % 1024 == 0) {
+      state.PauseTiming();
+      engine::Engine::Instance().Frames(1);
+      state.ResumeTiming();
+    }
+  }
+  StopConsole();
+}
+BENCHMARK(LogCallWithConsoleAndFrames)->UseRealTime();
 
 }  // namespace
