@@ -4,6 +4,7 @@
 //   FakeWatch_InputController: the scrub area; raises each drag's movement in pixels.
 //   FakeWatch_RatioInputController: a virtual joystick whose centre sits where the last ratio
 //   left it; raises the finger's offset from the centre over the radius, per axis.
+#include "game/framework/input/DragRelayInput.h"
 #include "game/framework/input/PlayerInputBase.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -12,20 +13,7 @@ namespace MiniGames::FakeWatch {
 
 using MiniGameSystem::Input::PointerData;
 
-class FakeWatch_InputController : public MiniGameSystem::Input::PlayerInputBase {
- public:
-  engine::Event<const engine::Vector2&> OnDragging;
-  engine::Event<> OnRelease;
-  engine::Event<> OnSelected;
-
- protected:
-  void OnMultitouchOtherFingersDragged(const PointerData&) override {}
-  void OnObjectDragged(const PointerData& data) override { OnDragging.Raise(data.delta); }
-  void OnObjectSelected(const PointerData&) override { OnSelected.Raise(); }
-  void OnObjectReleased(const PointerData&) override { OnRelease.Raise(); }
-  void OnFingerChanged(const PointerData&, int) override {}
-  void InitOnActivate() override { MultiTouchSupport = true; }
-};
+class FakeWatch_InputController : public MiniGameSystem::Input::DragRelayInput<FakeWatch_InputController> {};
 
 class FakeWatch_RatioInputController : public MiniGameSystem::Input::PlayerInputBase {
  public:

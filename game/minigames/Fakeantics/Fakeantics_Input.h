@@ -5,6 +5,7 @@
 //   Fakeantics_InputRatio: a virtual stick in screen space whose centre sits where the last
 //   deflection left it; raises the finger's offset from the centre over the radius, each axis
 //   within -1..1.
+#include "game/framework/input/DragRelayInput.h"
 #include "game/framework/input/PlayerInputBase.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -13,20 +14,7 @@ namespace MiniGames::Fakeantics {
 
 using MiniGameSystem::Input::PointerData;
 
-class Fakeantics_InputSimple : public MiniGameSystem::Input::PlayerInputBase {
- public:
-  engine::OwnedEvent<Fakeantics_InputSimple, const engine::Vector2&> OnDragging;  // pointer delta
-  engine::OwnedEvent<Fakeantics_InputSimple> OnRelease;
-  engine::OwnedEvent<Fakeantics_InputSimple> OnSelected;
-
- protected:
-  void OnMultitouchOtherFingersDragged(const PointerData&) override {}
-  void OnObjectDragged(const PointerData& data) override { OnDragging.Raise(data.delta); }
-  void OnObjectSelected(const PointerData&) override { OnSelected.Raise(); }
-  void OnObjectReleased(const PointerData&) override { OnRelease.Raise(); }
-  void OnFingerChanged(const PointerData&, int) override {}
-  void InitOnActivate() override { MultiTouchSupport = true; }
-};
+class Fakeantics_InputSimple : public MiniGameSystem::Input::DragRelayInput<Fakeantics_InputSimple> {};
 
 class Fakeantics_InputRatio : public MiniGameSystem::Input::PlayerInputBase {
  public:
