@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <barrier>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -94,5 +96,61 @@ void LogCallWithConsoleAndFrames(benchmark::State& state) {
   StopConsole();
 }
 BENCHMARK(LogCallWithConsoleAndFrames)->UseRealTime();
+
+// The cost of a logging call to its caller, as a game logs: in bursts. Each of `state.range(0)`
+// threads makes kBurst calls, all the threads starting together; between bursts the console's
+// consumer takes every line and a frame drains its notices (neither is timed). Reported: the
+// calls' own time per call ("ns_per_call", summed over the threads as CPU time is), and each
+// burst's mean length as the iteration's time.
+void BurstsOfCalls(benchmark::State& state, bool console) {
+  constexpr int kBurst = 1024;
+  const int threadCount = static_cast<int>(state.range(0));
+  if (console) StartAllowedConsole();
+  std::barrier start(threadCount + 1), done(threadCount + 1);
+  std::atomic<bool> running{true};
+  std::vector<double> burstNs(static_cast<std::size_t>(threadCount));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; ++t)
+    threads.emplace_back([&, t] {
+      for (;;) {
+        start.arrive_and_wait();
+        if (!running) return;
+        const auto began = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBurst; ++i) engine::Debug::Log("bench line");
+        burstNs[static_cast<std::size_t>(t)] =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - began).count();
+        done.arrive_and_wait();
+      }
+    });
+  double totalNs = 0;
+  int round = 0;
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    start.arrive_and_wait();
+    done.arrive_and_wait();
+    double sum = 0;
+    for (const double ns : burstNs) sum += ns;
+    totalNs += sum;
+    state.SetIterationTime(sum / threadCount * 1e-9);
+    if (console) {
+      const std::string marker = "end " + std::to_string(++round);
+      engine::Debug::Log(marker);
+      WaitForLast(marker);
+      engine::Engine::Instance().Frames(1);
+    }
+    // Bursts a few milliseconds apart with the console or without, so that both find the
+    // threads and their caches alike.
+    std::this_thread::sleep_until(began + std::chrono::milliseconds(3));
+  }
+  running = false;
+  start.arrive_and_wait();
+  for (auto& t : threads) t.join();
+  state.counters["ns_per_call"] = totalNs / (static_cast<double>(state.iterations()) * threadCount * kBurst);
+  if (console) StopConsole();
+}
+void BurstsWithoutConsole(benchmark::State& state) { BurstsOfCalls(state, false); }
+void BurstsWithConsole(benchmark::State& state) { BurstsOfCalls(state, true); }
+BENCHMARK(BurstsWithoutConsole)->Arg(1)->Arg(8)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BurstsWithConsole)->Arg(1)->Arg(8)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -55,14 +55,15 @@ bool IsStopping(ConsoleLogType type) { return type == ConsoleLogType::Exception 
 
 // The list, its lock, and the hand-off to the consumer thread.
 struct InGameConsole::Capture {
-  std::mutex queueMutex;  // _queueMutex: guards logs and isActivelyTracking
+  // Read by every logging call: away from the lines the consumer writes.
+  alignas(64) std::atomic<bool> attached{false};
+  engine::LogHookId hook = 0;
+  engine::ScopedConnections connections;
+
+  alignas(64) std::mutex queueMutex;  // _queueMutex: guards logs and isActivelyTracking
   std::optional<std::deque<LogEntry>> logs{std::in_place};
   bool isActivelyTracking = true;
   std::atomic<int> count{0};
-
-  std::atomic<bool> attached{false};
-  engine::LogHookId hook = 0;
-  engine::ScopedConnections connections;
 
   LogHandoff handoff;
   std::thread consumer;
@@ -190,13 +191,13 @@ void InGameConsole::OnLogMessageReceived(const engine::LogEntry& message) {
   if (IsStopping(type)) {
     ExceptionOccured.Raise();
     if (_stopAfterAnyException.load()) {
-      AddLogThreaded({type, message.message, message.stackTrace}, true);
+      AddLogThreaded(type, message, true);
       DeAttachConsole();
       return;
     }
   }
   if (ConsoleLogTypeSet::FromBits(_allowedLogs.load()).Contains(type))
-    AddLogThreaded({type, message.message, message.stackTrace}, false);
+    AddLogThreaded(type, message, false);
 }
 
 void InGameConsole::OnLogTypeHandlingIsChanged(ConsoleLogTypeSet types) { _allowedLogs = types.Bits(); }
@@ -207,7 +208,9 @@ void InGameConsole::OnStopAfterAnyExceptionFlagIsChanged(bool value) { _stopAfte
 
 // ---- append ----
 
-void InGameConsole::AddLogThreaded(LogEntry entry, bool last) { _capture->handoff.Push(std::move(entry), last); }
+void InGameConsole::AddLogThreaded(ConsoleLogType type, const engine::LogEntry& message, bool last) {
+  _capture->handoff.Push(type, message.message, message.stackTrace, last);
+}
 
 void InGameConsole::ConsumeLoop() {
   // Appended a part at a time, so that the main thread's reads wait for one part at most.

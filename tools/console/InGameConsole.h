@@ -2,8 +2,8 @@
 // The tester console's core: the start hook, the tester gate, the capture of log messages
 // from any thread into a bounded list, and the hand-over of work to the main thread.
 //
-// Capture: the log hook runs on the logging thread and only pushes the message onto a
-// hand-off queue (its own short lock); one consumer thread owned by the console appends in
+// Capture: the log hook runs on the logging thread and only writes the message into the
+// thread's own hand-off lane (no lock); one consumer thread owned by the console appends in
 // hand-off order under the list's lock, so each logging thread keeps its order. Each append
 // queues a notice (LogCountChanged or LogsShifted) for the main thread; while the gate is
 // undecided at most one notice of each kind is pending. Lock order: the list's lock, then the
@@ -95,7 +95,7 @@ class InGameConsole {
   void OnMaxTrackedLogCountIsChanged(std::int32_t count);
   void OnStopAfterAnyExceptionFlagIsChanged(bool value);
   // Hands an accepted message to the consumer; `last` closes the hand-off after it.
-  void AddLogThreaded(LogEntry entry, bool last);
+  void AddLogThreaded(ConsoleLogType type, const engine::LogEntry& message, bool last);
   void ConsumeLoop();
   void Append(std::span<LogEntry> batch);
   void DropList();
