@@ -278,7 +278,7 @@ bool LogHandoff::PushTo(LogHandoffLane& lane, ConsoleLogType type, std::string_v
 bool LogHandoff::WaitForRoom(LogHandoffLane& lane) {
   while (lane.pushed - lane.takenSeen >= kMostPendingPerLane) {
     if (_stopped.load() || _closed.load() || _consumer.load() == std::this_thread::get_id()) return false;
-    WakeConsumer();
+    if (_sleeping.load(std::memory_order_relaxed)) WakeConsumer();
     std::this_thread::yield();
     lane.takenSeen = lane.taken.load(std::memory_order_acquire);
   }

@@ -1,6 +1,7 @@
 // Capture from many threads at once: nothing lost, each thread's order kept, the limit held,
 // the stopping exception last, and no thread left behind.
 #include <atomic>
+#include <chrono>
 #include <dirent.h>
 #include <map>
 #include <thread>
@@ -15,12 +16,17 @@ using igc::InGameConsoleConfig;
 
 constexpr int kThreads = 8;
 
+// Logs `perThread` numbered lines on each of 8 threads. Until `stop`, when given, the lines come
+// as a steady stream rather than a storm: every kept line queues a notice that the logs panel
+// handles on the main thread at its next frame, and the tests' frames must keep up.
 void LogFromThreads(int perThread, std::atomic<bool>* stop = nullptr) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([t, perThread, stop] {
-      for (int i = 0; i < perThread && !(stop && *stop); ++i)
+      for (int i = 0; i < perThread && !(stop && *stop); ++i) {
         engine::Debug::Log("t" + std::to_string(t) + " " + std::to_string(i));
+        if (stop && i % 32 == 31) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
     });
   for (auto& t : threads) t.join();
 }
@@ -79,11 +85,15 @@ TEST_F(ConsoleFixture, AtTheLimitExactlyThatManyAreKeptAndOnlyShiftsFollow) {
 
 TEST_F(ConsoleFixture, TheCountNeverExceedsTheLargestLimitWhileTheMainThreadReadsAndConfigures) {
   StartAllowed();
-  std::atomic<bool> stop{false};
-  std::thread loggers([&stop] { LogFromThreads(1 << 30, &stop); });
+  // A bounded stream: each kept line costs the main thread's frames a notice.
+  std::atomic<bool> stop{false}, logged{false};
+  std::thread loggers([&stop, &logged] {
+    LogFromThreads(2000, &stop);
+    logged = true;
+  });
   int largest = 200;
   igc::LogEntry entry;
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 400 || !logged; ++round) {
     const int limit = 1 + (round * 37) % 300;
     largest = std::max(largest, limit);
     InGameConsoleConfig::SetMaxTrackedLogCount(limit);
