@@ -2,6 +2,7 @@
 // actions run in queue order; the one-shot pump starts one routine per wake and the looped
 // pump runs its routine again each time its condition holds.
 #include "tests/tools/console/ConsoleFixture.h"
+#include "tools/console/viewelements/InGameConsoleCommandsPanel.h"
 
 namespace consoletest {
 namespace {
@@ -45,6 +46,15 @@ TEST_F(ConsoleFixture, NothingIsDrainedBeforeTheGateAllowsThenQueueOrderWithInit
 
 TEST_F(ConsoleFixture, TheOneShotPumpStartsOneRoutinePerWakeAndRunsItToItsEnd) {
   StartAllowed();
+  // The view's set-up hands the commands' row builder to this pump from a worker: it runs first,
+  // to its end, so that the pump is idle.
+  ASSERT_TRUE(WaitFor([this] {
+    Frames(1);
+    return igc::ViewElements::InGameConsoleCommandsPanel::RowBuilderRuns() > 0 &&
+           InGameConsoleViewManager::PendingRoutines() == 0;
+  }));
+  Frames(200);
+  journal.Clear();
   for (const char* name : {"first", "second"})
     InGameConsole::RunRoutineOnMainThread([this, name = std::string(name)] { return Noted(&journal, name); });
   EXPECT_EQ(InGameConsoleViewManager::PendingRoutines(), 2u);
