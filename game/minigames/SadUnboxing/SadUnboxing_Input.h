@@ -2,6 +2,7 @@
 // The unboxing's two inputs. The scrub input of a drag step: its time runs at real speed from
 // the first movement of a touch until the finger is lifted. The revealed item's input: the
 // drag deltas that turn it.
+#include "game/framework/input/DragRelayInput.h"
 #include "game/framework/input/PlayerInputBase.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -43,21 +44,7 @@ class SadUnboxing_Input : public MiniGameSystem::Input::PlayerInputBase {
   void InitOnActivate() override { MultiTouchSupport = true; }
 };
 
-class SadUnboxing_InputRevealedObject : public MiniGameSystem::Input::PlayerInputBase {
- public:
-  SadUnboxing_InputRevealedObject() { SetFrameCallbacks(engine::CallbackNone); }
-
-  engine::OwnedEvent<SadUnboxing_InputRevealedObject, engine::Vector2> OnDragging;
-  engine::OwnedEvent<SadUnboxing_InputRevealedObject> OnRelease;
-  engine::OwnedEvent<SadUnboxing_InputRevealedObject> OnSelected;
-
- protected:
-  void OnMultitouchOtherFingersDragged(const PointerData&) override {}
-  void OnObjectDragged(const PointerData& data) override { OnDragging.Raise(data.delta); }
-  void OnObjectSelected(const PointerData&) override { OnSelected.Raise(); }
-  void OnObjectReleased(const PointerData&) override { OnRelease.Raise(); }
-  void OnFingerChanged(const PointerData&, int) override {}
-  void InitOnActivate() override { MultiTouchSupport = true; }
-};
+class SadUnboxing_InputRevealedObject
+    : public MiniGameSystem::Input::DragRelayInput<SadUnboxing_InputRevealedObject> {};
 
 }  // namespace MiniGames::SadUnboxing

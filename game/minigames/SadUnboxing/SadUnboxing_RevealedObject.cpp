@@ -17,7 +17,7 @@ void SadUnboxing_RevealedObject::ActivateController() {
   _inputEnabled = true;
 }
 
-void SadUnboxing_RevealedObject::OnDrag(engine::Vector2 delta) {
+void SadUnboxing_RevealedObject::OnDrag(const engine::Vector2& delta) {
   _targetRotation += engine::Vector3(0, -delta.x * _deltaToEulerValue, delta.y * _deltaToEulerValue);
 }
 

@@ -23,7 +23,7 @@ class SadUnboxing_RevealedObject : public engine::Behaviour {
   const engine::Vector3& TargetRotation() const { return _targetRotation; }
 
  private:
-  void OnDrag(engine::Vector2 delta);
+  void OnDrag(const engine::Vector2& delta);
   void OnSelect() {}
   void OnRelease() {}
 
