@@ -5,6 +5,7 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -98,13 +99,16 @@ void LogCallWithConsoleAndFrames(benchmark::State& state) {
 BENCHMARK(LogCallWithConsoleAndFrames)->UseRealTime();
 
 // The cost of a logging call to its caller, as a game logs: in bursts. Each of `state.range(0)`
-// threads makes kBurst calls, all the threads starting together; between bursts the console's
-// consumer takes every line and a frame drains its notices (neither is timed). Reported: the
-// calls' own time per call ("ns_per_call", summed over the threads as CPU time is), and each
-// burst's mean length as the iteration's time.
+// threads makes kBurst calls of a line of `state.range(1)` characters, all the threads starting
+// together; between bursts the console's consumer takes every line and a frame drains its notices
+// (neither is timed). Reported: the calls' own time per call ("ns_per_call", summed over the
+// threads as CPU time is), and each burst's mean length as the iteration's time. Lines of 10
+// characters fit the engine's entry without an allocation; the game's own lines have a median of
+// 40 characters, which the engine's entry allocates for.
 void BurstsOfCalls(benchmark::State& state, bool console) {
   constexpr int kBurst = 1024;
   const int threadCount = static_cast<int>(state.range(0));
+  const std::string line(static_cast<std::size_t>(state.range(1)), 'x');
   if (console) StartAllowedConsole();
   std::barrier start(threadCount + 1), done(threadCount + 1);
   std::atomic<bool> running{true};
@@ -116,7 +120,7 @@ void BurstsOfCalls(benchmark::State& state, bool console) {
         start.arrive_and_wait();
         if (!running) return;
         const auto began = std::chrono::steady_clock::now();
-        for (int i = 0; i < kBurst; ++i) engine::Debug::Log("bench line");
+        for (int i = 0; i < kBurst; ++i) engine::Debug::Log(line);
         burstNs[static_cast<std::size_t>(t)] =
             std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - began).count();
         done.arrive_and_wait();
@@ -150,7 +154,7 @@ void BurstsOfCalls(benchmark::State& state, bool console) {
 }
 void BurstsWithoutConsole(benchmark::State& state) { BurstsOfCalls(state, false); }
 void BurstsWithConsole(benchmark::State& state) { BurstsOfCalls(state, true); }
-BENCHMARK(BurstsWithoutConsole)->Arg(1)->Arg(8)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BurstsWithConsole)->Arg(1)->Arg(8)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BurstsWithoutConsole)->ArgsProduct({{1, 8}, {10, 40}})->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BurstsWithConsole)->ArgsProduct({{1, 8}, {10, 40}})->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

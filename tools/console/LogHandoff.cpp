@@ -23,8 +23,12 @@ constexpr std::size_t kMostInlineBytes = 1024;
 // Emptied chunks a lane keeps for its pusher: a burst of this many chunks' records allocates
 // nothing.
 constexpr std::size_t kMostSpareChunks = 16;
-// In a header's condition size: the lane goes on at the start of the next chunk.
+// In a header's sizes: the lane goes on at the start of the next chunk.
 constexpr std::uint32_t kNextChunk = 0xFFFFFFFF;
+// How far ahead of its tail a pusher asks for its chunk's memory for writing. The consumer has
+// read that memory (a spare chunk's) or nobody has touched it yet, so a plain write would wait
+// for the line; asked for early, the line is there when the write comes.
+constexpr std::size_t kWriteAhead = 2048;
 
 // With nothing to take the consumer naps and looks again, so that a logging call makes no
 // system call to wake it; only after a while of nothing does it sleep until a push wakes it.
@@ -59,17 +63,29 @@ std::uint64_t Horizon() {
 #endif
 }
 
+// A write prefetch: the line comes in owned, ready for the stores (x86's plain prefetch would
+// bring it in shared, and the store would still wait).
+inline void PrefetchForWrite(const std::byte* address) {
+#ifdef VERIMO_HANDOFF_TSC
+  asm volatile("prefetchw %0" : : "m"(*address));
+#else
+  __builtin_prefetch(address, 1, 3);
+#endif
+}
+
 std::atomic<std::uint64_t> g_handoffIds{1};
 
 }  // namespace
 
+// Sizes first, so that kNextChunk fits in any room left at a chunk's end. An inline record's
+// texts fit 16 bits (no more than kMostInlineBytes); a boxed record's sizes are 0.
 struct LogHandoffRecord {
-  std::uint32_t conditionSize;  // first, so that kNextChunk fits in any room left at a chunk's end
-  std::uint32_t stackTraceSize;
-  std::uint64_t stamp;
-  ConsoleLogType type;
+  std::uint16_t conditionSize;
+  std::uint16_t stackTraceSize;
+  std::uint8_t type;  // a ConsoleLogType
   bool last;
   bool boxed;  // the texts are in a LogEntry on the heap, whose pointer follows the header
+  std::uint64_t stamp;
 
   const char* Texts() const { return reinterpret_cast<const char*>(this + 1); }
   LogEntry* Box() const {
@@ -82,7 +98,8 @@ struct LogHandoffRecord {
   }
   std::size_t Size() const { return SizeFor(boxed ? sizeof(LogEntry*) : conditionSize + stackTraceSize); }
 };
-static_assert(sizeof(LogHandoffRecord) % 8 == 0);
+static_assert(sizeof(LogHandoffRecord) == 16);
+static_assert(kMostInlineBytes < 0xFFFF);
 
 struct LogHandoffChunk {
   alignas(64) std::byte bytes[kChunkBytes];
@@ -144,7 +161,16 @@ struct LogHandoffLane {
     }
     auto& record = tailChunk->At(tailOffset);
     tailOffset += size;
+    WriteAhead();
     return record;
+  }
+  void WriteAhead() const {
+    const auto ahead = tailOffset + kWriteAhead;
+    if (ahead < kChunkBytes) {
+      PrefetchForWrite(tailChunk->bytes + ahead);
+    } else if (pusherSpare != nullptr) {
+      PrefetchForWrite(pusherSpare->bytes + (ahead - kChunkBytes));
+    }
   }
   // The pusher's next chunk: a spare when there is one.
   [[gnu::noinline]] LogHandoffChunk* NewChunk() {
@@ -186,21 +212,27 @@ struct LogHandoffLane {
 
 namespace {
 
-// The calling thread's lane, for the hand-off it was made for.
+// The calling thread's lane. Its owner has a destructor, so every use of it passes a check that
+// it is constructed; a push reads the plain copies below instead.
 struct ThreadLane {
-  std::uint64_t handoff = 0;
   std::shared_ptr<LogHandoffLane> lane;
 
-  void End() {
-    if (!lane) return;
-    lane->ended.store(true, std::memory_order_release);
-    lane.reset();
-  }
+  void End();
   ~ThreadLane();
 };
 
 thread_local ThreadLane t_lane;
-thread_local bool t_laneDestroyed = false;  // plain, so readable after the lane's destruction
+thread_local std::uint64_t t_laneHandoff = 0;            // the hand-off t_lane's lane is for; 0: none
+thread_local LogHandoffLane* t_laneOfHandoff = nullptr;  // t_lane's lane
+thread_local bool t_laneDestroyed = false;               // plain, so readable after the lane's destruction
+
+void ThreadLane::End() {
+  t_laneHandoff = 0;
+  t_laneOfHandoff = nullptr;
+  if (!lane) return;
+  lane->ended.store(true, std::memory_order_release);
+  lane.reset();
+}
 
 ThreadLane::~ThreadLane() {
   End();
@@ -215,37 +247,23 @@ LogHandoff::LogHandoff() : _id(g_handoffIds.fetch_add(1)), _sharedLane(std::make
 
 LogHandoff::~LogHandoff() = default;
 
-LogHandoffLane* LogHandoff::LaneOfThisThread() {
+LogHandoffLane* LogHandoff::NewLaneOfThisThread() {
   if (t_laneDestroyed) return nullptr;  // logging from a thread's end, after its lane
-  if (t_lane.handoff != _id || !t_lane.lane) {
-    t_lane.End();  // the lane of an earlier hand-off
-    auto lane = std::make_shared<LogHandoffLane>();
-    {
-      std::lock_guard lock(_lanesMutex);
-      _lanes.push_back(lane);
-    }
-    t_lane.lane = std::move(lane);
-    t_lane.handoff = _id;
+  t_lane.End();                         // the lane of an earlier hand-off
+  auto lane = std::make_shared<LogHandoffLane>();
+  {
+    std::lock_guard lock(_lanesMutex);
+    _lanes.push_back(lane);
   }
-  return t_lane.lane.get();
+  t_lane.lane = std::move(lane);
+  t_laneHandoff = _id;
+  t_laneOfHandoff = t_lane.lane.get();
+  return t_laneOfHandoff;
 }
 
-void LogHandoff::Push(ConsoleLogType type, std::string_view condition, std::string_view stackTrace, bool last) {
-  if (_closed.load(std::memory_order_relaxed)) return;
-  bool pushed;
-  if (auto* lane = LaneOfThisThread()) {
-    pushed = PushTo(*lane, type, condition, stackTrace, last);
-  } else {
-    std::lock_guard lock(_sharedLaneMutex);
-    pushed = PushTo(*_sharedLane, type, condition, stackTrace, last);
-  }
-  if (!pushed) return;
-  if (last) _closed.store(true, std::memory_order_relaxed);
-  if (_sleeping.load(std::memory_order_relaxed)) WakeConsumer();
-}
-
-bool LogHandoff::PushTo(LogHandoffLane& lane, ConsoleLogType type, std::string_view condition,
-                        std::string_view stackTrace, bool last) {
+[[gnu::always_inline]] inline bool LogHandoff::PushTo(LogHandoffLane& lane, ConsoleLogType type,
+                                                     std::string_view condition, std::string_view stackTrace,
+                                                     bool last) {
   if (lane.pushed - lane.takenSeen >= kMostPendingPerLane) {
     lane.takenSeen = lane.taken.load(std::memory_order_acquire);
     if (lane.pushed - lane.takenSeen >= kMostPendingPerLane && !WaitForRoom(lane)) return false;
@@ -256,11 +274,11 @@ bool LogHandoff::PushTo(LogHandoffLane& lane, ConsoleLogType type, std::string_v
   std::unique_ptr<LogEntry> box;
   if (boxed) box.reset(new LogEntry{type, std::string(condition), std::string(stackTrace)});
   auto& record = lane.Reserve(LogHandoffRecord::SizeFor(boxed ? sizeof(LogEntry*) : textBytes));
-  record.conditionSize = static_cast<std::uint32_t>(condition.size());
-  record.stackTraceSize = static_cast<std::uint32_t>(stackTrace.size());
+  record.conditionSize = boxed ? 0 : static_cast<std::uint16_t>(condition.size());
+  record.stackTraceSize = boxed ? 0 : static_cast<std::uint16_t>(stackTrace.size());
   // Kept rising within the lane, so the merge by stamp keeps the lane's order.
   lane.lastStamp = record.stamp = std::max(Stamp(), lane.lastStamp);
-  record.type = type;
+  record.type = static_cast<std::uint8_t>(type);
   record.last = last;
   record.boxed = boxed;
   auto* texts = reinterpret_cast<char*>(&record + 1);
@@ -273,6 +291,21 @@ bool LogHandoff::PushTo(LogHandoffLane& lane, ConsoleLogType type, std::string_v
   }
   lane.published.store(++lane.pushed, std::memory_order_release);
   return true;
+}
+
+void LogHandoff::Push(ConsoleLogType type, std::string_view condition, std::string_view stackTrace, bool last) {
+  if (_closed.load(std::memory_order_relaxed)) return;
+  auto* lane = t_laneHandoff == _id ? t_laneOfHandoff : NewLaneOfThisThread();
+  std::unique_lock<std::mutex> sharedLaneLock;
+  if (lane == nullptr) {
+    sharedLaneLock = std::unique_lock(_sharedLaneMutex);
+    lane = _sharedLane.get();
+  }
+  const bool pushed = PushTo(*lane, type, condition, stackTrace, last);
+  if (sharedLaneLock.owns_lock()) sharedLaneLock.unlock();
+  if (!pushed) return;
+  if (last) _closed.store(true, std::memory_order_relaxed);
+  if (_sleeping.load(std::memory_order_relaxed)) WakeConsumer();
 }
 
 bool LogHandoff::WaitForRoom(LogHandoffLane& lane) {
@@ -335,7 +368,7 @@ bool LogHandoff::Gather(std::uint64_t horizon, std::vector<LogEntry>& batch) {
       if (!_afterLast) batch.push_back(std::move(*entry));
     } else if (!_afterLast) {  // else handed off after the closing entry
       const auto* texts = record.Texts();
-      batch.push_back({record.type, std::string(texts, record.conditionSize),
+      batch.push_back({static_cast<ConsoleLogType>(record.type), std::string(texts, record.conditionSize),
                        std::string(texts + record.conditionSize, record.stackTraceSize)});
     }
     _afterLast = _afterLast || record.last;

@@ -47,7 +47,9 @@ class LogHandoff {
   void Stop();
 
  private:
-  LogHandoffLane* LaneOfThisThread();
+  // The calling thread's lane once its lane for an earlier hand-off, if any, has ended; null when
+  // the thread's own lane is gone (the thread is ending).
+  LogHandoffLane* NewLaneOfThisThread();
   // False when the entry is to be dropped.
   bool PushTo(LogHandoffLane& lane, ConsoleLogType type, std::string_view condition, std::string_view stackTrace,
               bool last);

@@ -154,9 +154,13 @@ TEST(LogHandoffTest, LongAndEmptyTextsComeThroughWholeInOrder) {
   handoff.Push(com::Quillop::InGameConsole::ConsoleLogType::Error, "short", trace, false);
   handoff.Push(com::Quillop::InGameConsole::ConsoleLogType::Warning, longText, longText, false);
   handoff.Push(com::Quillop::InGameConsole::ConsoleLogType::Log, "", "", false);
+  // Texts of 1,024 bytes together are the most a record holds in place; one more is held apart.
+  const std::string trace24(24, 't');
+  handoff.Push(com::Quillop::InGameConsole::ConsoleLogType::Log, std::string(1000, 'p'), trace24, false);
+  handoff.Push(com::Quillop::InGameConsole::ConsoleLogType::Assert, std::string(1001, 'q'), trace24, false);
   for (int i = 0; i < 2000; ++i) Push(handoff, std::string(static_cast<std::size_t>(i % 700), 'a' + i % 26));
-  const auto entries = TakeEntries(handoff, 2003);
-  ASSERT_EQ(entries.size(), 2003u);
+  const auto entries = TakeEntries(handoff, 2005);
+  ASSERT_EQ(entries.size(), 2005u);
   EXPECT_EQ(entries[0].Type, com::Quillop::InGameConsole::ConsoleLogType::Error);
   EXPECT_EQ(entries[0].Condition, "short");
   EXPECT_EQ(entries[0].StackTrace, trace);
@@ -164,8 +168,13 @@ TEST(LogHandoffTest, LongAndEmptyTextsComeThroughWholeInOrder) {
   EXPECT_EQ(entries[1].Condition, longText);
   EXPECT_EQ(entries[1].StackTrace, longText);
   EXPECT_TRUE(entries[2].Condition.empty() && entries[2].StackTrace.empty());
+  EXPECT_EQ(entries[3].Condition, std::string(1000, 'p'));
+  EXPECT_EQ(entries[3].StackTrace, trace24);
+  EXPECT_EQ(entries[4].Type, com::Quillop::InGameConsole::ConsoleLogType::Assert);
+  EXPECT_EQ(entries[4].Condition, std::string(1001, 'q'));
+  EXPECT_EQ(entries[4].StackTrace, trace24);
   for (int i = 0; i < 2000; ++i)
-    ASSERT_EQ(entries[static_cast<std::size_t>(i) + 3].Condition, std::string(static_cast<std::size_t>(i % 700), 'a' + i % 26));
+    ASSERT_EQ(entries[static_cast<std::size_t>(i) + 5].Condition, std::string(static_cast<std::size_t>(i % 700), 'a' + i % 26));
 }
 
 // A thread whose lane is full waits for the consumer rather than growing it, and loses nothing;
