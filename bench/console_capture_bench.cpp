@@ -37,9 +37,13 @@ void StopConsole() {
   engine::WorkerThreads::JoinAll();
 }
 
-void WaitForLast(const std::string& text) {
+// Logs the marker of round `round` and waits until it is the console's last line: every line
+// handed off before it has been appended.
+void AppendMarker(int round) {
+  const std::string marker = "end " + std::to_string(round);
+  engine::Debug::Log(marker);
   igc::LogEntry e;
-  while (!(igc::InGameConsole::TryGetLogItem(igc::InGameConsole::LogCount() - 1, e) && e.Condition == text))
+  while (!(igc::InGameConsole::TryGetLogItem(igc::InGameConsole::LogCount() - 1, e) && e.Condition == marker))
     std::this_thread::yield();
 }
 
@@ -56,9 +60,7 @@ void EightThreadsCapture(benchmark::State& state) {
         for (int i = 0; i < perThread; ++i) engine::Debug::Log("bench line");
       });
     for (auto& t : threads) t.join();
-    const std::string marker = "end " + std::to_string(++round);
-    engine::Debug::Log(marker);
-    WaitForLast(marker);  // every line handed off is appended
+    AppendMarker(++round);
     state.PauseTiming();
     engine::Engine::Instance().Frames(1);  // the notices drain
     state.ResumeTiming();
@@ -137,9 +139,7 @@ void BurstsOfCalls(benchmark::State& state, bool console) {
     totalNs += sum;
     state.SetIterationTime(sum / threadCount * 1e-9);
     if (console) {
-      const std::string marker = "end " + std::to_string(++round);
-      engine::Debug::Log(marker);
-      WaitForLast(marker);
+      AppendMarker(++round);
       engine::Engine::Instance().Frames(1);
     }
     // Bursts a few milliseconds apart with the console or without, so that both find the

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,12 +31,10 @@ std::vector<LogEntry> TakeEntries(LogHandoff& handoff, std::size_t count) {
   return out;
 }
 
-
+// The conditions of the entries TakeEntries takes.
 std::vector<std::string> TakeAll(LogHandoff& handoff, std::size_t count) {
   std::vector<std::string> out;
-  std::vector<LogEntry> batch;
-  while (out.size() < count && handoff.Take(batch))
-    for (auto& e : batch) out.push_back(e.Condition);
+  for (auto& e : TakeEntries(handoff, count)) out.push_back(std::move(e.Condition));
   return out;
 }
 
